@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace common {
+
+// A modal message box with an OK button only, as every window of the suite shows them.
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
+                 QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+// A modal input box with OK and Cancel; Cancel returns empty text.
+QString AskText(QWidget* parent, const QString& caption, const QString& prompt);
+
+}  // namespace common

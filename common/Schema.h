@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The layout of every database file the suite reads and the database tool writes.
+namespace common::schema {
+
+// Marks a file as one of ours ("LXRA"); a file without it is foreign but still opens if it has the tables.
+inline constexpr int kApplicationId = 0x4C585241;
+
+// The kind of file, kept in the file's user_version.
+enum class FileKind { Foreign = 0, Vocabulary = 1, Hangman = 2, Dictation = 3, Dictionary = 4, Postcodes = 5 };
+
+QString KindName(FileKind kind);
+FileKind KindFromName(const QString& name);  // Foreign for an unknown name
+QStringList KindNames();
+
+inline constexpr auto kWordPairTable = "Anglictina";
+inline constexpr auto kEnglishColumn = "Anglicky";
+inline constexpr auto kSlovakColumn = "Cesky";
+inline constexpr auto kHangmanTable = "zamestnanci";
+
+// The saved queries of the dictionary and postal-code files: views that carry the base table's key, so
+// that rows read through them can be written back.
+inline constexpr auto kViewStart = "Datum";
+inline constexpr auto kViewSlovak = "Cesky";
+inline constexpr auto kViewEnglish = "Anglicky";
+inline constexpr auto kRowKeyColumn = "RowKey";
+
+inline constexpr auto kWordPairTableSql = R"sql(
+CREATE TABLE Anglictina (
+    Anglicky TEXT,
+    Cesky TEXT
+))sql";
+
+inline constexpr auto kLookupViewsSql = R"sql(
+CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina;
+CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY Cesky;
+CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY Anglicky
+)sql";
+
+// Fields "1" to "5" and "7" hold the letters of a word of up to six letters, "6" its clue.
+inline constexpr auto kHangmanTableSql = R"sql(
+CREATE TABLE zamestnanci (
+    "1" TEXT, "2" TEXT, "3" TEXT, "4" TEXT, "5" TEXT, "6" TEXT, "7" TEXT
+))sql";
+
+// The statements that make an empty file of the given kind, in order (Foreign makes nothing).
+QStringList CreateStatements(FileKind kind);
+
+}  // namespace common::schema

@@ -1,0 +1,71 @@
+#include "common/Colors.h"
+#include "common/Units.h"
+
+#include <QtTest>
+
+class TestUnits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("main window width") << 8295 << 553;
+        QTest::newRow("rounds down below a half") << 1700 << 113;
+        QTest::newRow("rounds up above a half") << 1540 << 103;
+        QTest::newRow("negative") << -30 << -2;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(common::TwipsToPixels(twips), pixels);
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("12.5") << 12.5 << 12;
+        QTest::newRow("37.5") << 37.5 << 38;
+        QTest::newRow("62.5") << 62.5 << 62;
+        QTest::newRow("66.67") << 200.0 / 3 << 67;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("22.5") << 22.5 << 22;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QCOMPARE(common::RoundHalfEven(value), rounded);
+    }
+
+    void bgrColours_data()
+    {
+        QTest::addColumn<uint>("bgr");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("light pink") << 0x00C0C0FFu << QColor(255, 192, 192);
+        QTest::newRow("light cyan") << 0x00FFFFC0u << QColor(192, 255, 255);
+        QTest::newRow("black") << 0x00000000u << QColor(0, 0, 0);
+        QTest::newRow("blue only") << 0x00FF0000u << QColor(0, 0, 255);
+    }
+    void bgrColours()
+    {
+        QFETCH(uint, bgr);
+        QFETCH(QColor, colour);
+        QCOMPARE(common::FromBgr(bgr), colour);
+    }
+
+    void systemColours()
+    {
+        QCOMPARE(common::SystemColorValue(common::SystemColor::TitleBarText), QColor(Qt::white));
+        QCOMPARE(common::SystemColorValue(common::SystemColor::ButtonFace), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(common::SystemColorValue(common::SystemColor::WindowBackground), QApplication::palette().color(QPalette::Base));
+    }
+};
+
+QTEST_MAIN(TestUnits)
+#include "test_units.moc"

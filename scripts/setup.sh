@@ -1,0 +1,35 @@
+# Shared by run.sh and test.sh: installs what is missing from Debian 12 and builds the project.
+# Source it from the project's top folder.
+
+BUILD_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
+  # Qt Multimedia plays through GStreamer; WAV needs the "good" plug-ins, MP3 and Ogg come with them.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # Metric-compatible stand-ins for "Courier New", "Arial" and "MS Sans Serif".
+  fonts-liberation fonts-dejavu-core
+  espeak-ng
+)
+# Sources of the shipped sample data, and a display for people.
+RUN_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data xvfb xauth)
+
+install_packages() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# build DIR BUILD_TYPE [CMAKE_OPTION...]
+build() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+namespace testsupport {
+
+// Answers the modal boxes a window opens while a test drives it, and records what they showed.
+// Message boxes are closed with their default button; input boxes and file dialogs take the answers
+// queued for them, in order, and are cancelled when none is left.
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString kind;   // "message", "input" or "file"
+        QString title;
+        QString text;   // a message's text, an input box's prompt, a file dialog's name filter
+        int icon = 0;   // QMessageBox::Icon of a message box
+    };
+
+    ModalAnswerer();
+
+    void AnswerInput(const QString& text) { inputs_.enqueue(text); }
+    void CancelInput() { inputs_.enqueue(std::nullopt); }
+    void ChooseFile(const QString& path) { files_.enqueue(path); }
+    void CancelFile() { files_.enqueue(std::nullopt); }
+
+    QList<Seen> seen;
+    // The texts of the message boxes shown so far, in order.
+    QStringList Messages() const;
+    // Forgets what was seen so far.
+    void Clear() { seen.clear(); }
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    QQueue<std::optional<QString>> inputs_;
+    QQueue<std::optional<QString>> files_;
+};
+
+}  // namespace testsupport
