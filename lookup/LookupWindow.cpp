@@ -1,0 +1,13 @@
+#include "LookupWindow.h"
+
+namespace lookup {
+
+LookupWindow::LookupWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MainFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void LookupWindow::StoreEdits() {}
+
+}  // namespace lookup
