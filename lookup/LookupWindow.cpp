@@ -2,7 +2,7 @@
 
 namespace lookup {
 
-LookupWindow::LookupWindow(QWidget* parent) : QWidget(parent)
+LookupWindow::LookupWindow(Configuration, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
