@@ -1,5 +1,7 @@
 #include "DataControl.h"
 
+#include "SqlFunctions.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -131,6 +133,8 @@ void DataControl::OpenFile(State& state) const
         throw DataError(
             QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(databaseName_, state.db.lastError().databaseText()));
     }
+    if (!RegisterSqlFunctions(state.db))
+        throw DataError(QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(databaseName_));
     QSqlQuery schema(state.db);
     if (!schema.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view')"))) {
         throw DataError(
