@@ -44,4 +44,16 @@ void FileDialog::ShowOpen()
         throw DataError(QStringLiteral("Výber súboru bol zrušený."));
 }
 
+void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table)
+{
+    dialog.Filter = filter;
+    dialog.ShowOpen();
+    dialog.CancelError = true;  // only after the dialog has returned: the first cancel in a window's life is quiet
+    data.SetDatabaseName(dialog.FileName);
+    data.Refresh();
+    data.SetRecordSource(table);
+    data.SetRecordsetType(RecordsetType::Table);
+    data.Refresh();
+}
+
 }  // namespace common

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace common {
 
+class DataControl;
+
 // The common file-open dialog of a window. ShowOpen shows a modal QFileDialog; a cancel leaves
 // FileName unchanged and, once CancelError is set, throws DataError.
 class FileDialog : public QObject {
@@ -28,5 +30,10 @@ public:
 private:
     QWidget* window_;
 };
+
+// The opening of a chosen database, as every window with a file dialog runs it: set the filter, show
+// the dialog, set CancelError, then open the chosen file's table in table mode. Any failure (a cancel
+// included) throws DataError and leaves the database that was open as it was.
+void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table);
 
 }  // namespace common
