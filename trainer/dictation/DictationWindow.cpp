@@ -1,13 +1,192 @@
 #include "DictationWindow.h"
 
+#include "MultimediaControl.h"
+#include "common/Colors.h"
+#include "common/DataControl.h"
+#include "common/FileDialog.h"
+#include "common/Messages.h"
+#include "common/Units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace trainer {
 
-DictationWindow::DictationWindow(QWidget* parent) : QWidget(parent)
+namespace {
+
+const QString kCaption = QStringLiteral("Lexora");
+const QString kFilter = QStringLiteral("Súbor Lexora|*.dat");
+const QString kTable = QStringLiteral("anglictina");
+const QString kSentenceField = QStringLiteral("cesky");
+const QString kSoundField = QStringLiteral("anglicky");
+const QString kWrongSentence = QStringLiteral("veta neni spravne napísaná!");
+const QString kEndOfTest = QStringLiteral("koniec testu");
+
+constexpr quint32 kDesignBackground = 0x00C0C0FF;
+constexpr int kClientWidth = 5295;
+constexpr int kClientHeight = 3030;
+
+// A window's background colours its buttons, text boxes and menu too in Qt, but not on Windows: these
+// keep the system's colours for the roles that the background sets.
+void KeepSystemColours(QWidget* control)
+{
+    const QPalette system = QApplication::palette(control);
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, system.color(role));
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+DictationWindow::DictationWindow(QWidget* parent) : DictationWindow(parent, nullptr) {}
+
+DictationWindow::DictationWindow(QWidget* parent, MediaControl* player) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No border or title bar and no task-bar button; the window is placed where the system puts it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Počúvanie"));
+
+    CreateControls();
+    CreateMenu();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+
+    common::SetBackground(this, common::FromBgr(kDesignBackground));
+    common::SetBackground(Label1, common::FromBgr(kDesignBackground));
+
+    dat = new common::DataControl(QStringLiteral("dat"), this);
+    CommonDialog1 = new common::FileDialog(QStringLiteral("CommonDialog1"), this);
+    MMCwave = player ? player : new MultimediaControl(this);
+    MMCwave->setParent(this);
+    MMCwave->setObjectName(QStringLiteral("MMCwave"));
 }
 
-void DictationWindow::StoreEdits() {}
+void DictationWindow::CreateControls()
+{
+    // The controls lie in a client area of the design's size below the menu bar.
+    client_ = new QWidget(this);
+    client_->setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
+
+    auto button = [this](const char* name, const QString& caption, int left, int top, int width, int height) {
+        auto* control = new QPushButton(caption, client_);
+        control->setObjectName(QLatin1String(name));
+        common::PlaceAt(control, left, top, width, height);
+        KeepSystemColours(control);
+        return control;
+    };
+    auto textBox = [this](const char* name, int left, int top) {
+        auto* control = new QLineEdit(client_);
+        control->setObjectName(QLatin1String(name));
+        common::PlaceAt(control, left, top, 3615, 375);
+        KeepSystemColours(control);
+        return control;
+    };
+
+    Command5 = button("Command5", QStringLiteral("Otvoriť databázu"), 0, 0, 1335, 375);
+    Command2 = button("Command2", QStringLiteral("Prehraj vetu"), 1320, 0, 1335, 375);
+    Command3 = button("Command3", QStringLiteral("koniec"), 2640, 0, 1335, 375);
+    Command4 = button("Command4", QStringLiteral("Pomoc"), 3960, 0, 1335, 375);
+    Text1 = textBox("Text1", 1080, 480);
+    Label1 = new QLabel(QStringLiteral("Celá veta:"), client_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    common::PlaceAt(Label1, 0, 600, 975, 255);
+    Text2 = textBox("Text2", 1080, 960);
+    Text2->hide();
+    Command1 = button("Command1", QStringLiteral("Ok"), 2160, 1080, 1335, 495);
+    wav = textBox("wav", 1080, 1440);
+    wav->hide();
+
+    connect(Command5, &QPushButton::clicked, this, &DictationWindow::OpenDictation);
+    connect(Command2, &QPushButton::clicked, this, &DictationWindow::PlaySentence);
+    connect(Command3, &QPushButton::clicked, this, &DictationWindow::close);
+    connect(Command4, &QPushButton::clicked, this, &DictationWindow::ShowSentence);
+    connect(Command1, &QPushButton::clicked, this, &DictationWindow::CheckSentence);
+}
+
+void DictationWindow::CreateMenu()
+{
+    menuBar_ = new QMenuBar(this);
+    // The window has no title bar, so its menu stays inside it even on desktops with a global menu.
+    menuBar_->setNativeMenuBar(false);
+    KeepSystemColours(menuBar_);
+    prog = menuBar_->addMenu(QStringLiteral("Program"));
+    prog->setObjectName(QStringLiteral("prog"));
+
+    auto item = [this](const char* name, const QString& caption) {
+        QAction* action = prog->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    otv = item("otv", QStringLiteral("Otvoriť databázu"));
+    vet = item("vet", QStringLiteral("Prehrať vetu"));
+    po = item("po", QStringLiteral("Pomoc"));
+    kon = item("kon", QStringLiteral("Koniec"));
+
+    connect(otv, &QAction::triggered, this, &DictationWindow::OpenDictation);
+    connect(vet, &QAction::triggered, this, &DictationWindow::PlaySentence);
+    connect(po, &QAction::triggered, this, &DictationWindow::ShowSentence);
+    connect(kon, &QAction::triggered, this, &DictationWindow::close);
+}
+
+void DictationWindow::OpenDictation()
+{
+    // Any failure, a cancel included, ends the steps silently; a database open before stays open.
+    try {
+        common::OpenChosenDatabase(*CommonDialog1, *dat, kFilter, kTable);
+        dat->SetDataField(Text2, kSentenceField);
+        dat->SetDataField(wav, kSoundField);
+    } catch (const common::DataError&) {
+    }
+}
+
+void DictationWindow::PlaySentence()
+{
+    MMCwave->SetCommand(MediaControl::Command::Close);
+    MMCwave->SetFileName(wav->text());
+    MMCwave->SetCommand(MediaControl::Command::Open);
+    MMCwave->SetCommand(MediaControl::Command::Prev);
+    MMCwave->SetCommand(MediaControl::Command::Play);
+}
+
+void DictationWindow::CheckSentence()
+{
+    // A move with no current record (at the end, or with no database open) ends the steps silently.
+    try {
+        if (Text1->text() != Text2->text()) {
+            common::ShowMessage(this, kCaption, kWrongSentence);
+        } else {
+            dat->MoveNext();
+            Text1->clear();
+        }
+        if (Text2->text().isEmpty())
+            common::ShowMessage(this, kCaption, kEndOfTest);
+    } catch (const common::DataError&) {
+    }
+}
+
+void DictationWindow::ShowSentence()
+{
+    common::ShowMessage(this, kCaption, Text2->text());
+}
+
+void DictationWindow::StoreEdits()
+{
+    // The window changes no record itself; this only flushes anything the record source still holds.
+    dat->Update();
+}
 
 }  // namespace trainer

@@ -1,18 +1,68 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace common {
+class DataControl;
+class FileDialog;
+}  // namespace common
 
 namespace trainer {
 
+class MediaControl;
+
+// The dictation exercise: plays the current record's sound file, checks the sentence typed for it and
+// moves on only after a sentence typed exactly right.
 class DictationWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit DictationWindow(QWidget* parent = nullptr);
+    // With a player of the caller's own (tests); the window takes it over.
+    DictationWindow(QWidget* parent, MediaControl* player);
 
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.
     void StoreEdits();
+
+private:
+    void CreateControls();
+    void CreateMenu();
+
+    // One procedure per button, each also run by its menu item.
+    void OpenDictation();
+    void PlaySentence();
+    void CheckSentence();
+    void ShowSentence();
+
+    QWidget* client_ = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* wav = nullptr;
+    common::DataControl* dat = nullptr;
+    MediaControl* MMCwave = nullptr;
+    common::FileDialog* CommonDialog1 = nullptr;
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* prog = nullptr;
+    QAction* otv = nullptr;
+    QAction* vet = nullptr;
+    QAction* po = nullptr;
+    QAction* kon = nullptr;
 };
 
 }  // namespace trainer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace trainer {
+
+// What the dictation window asks of its sound player: a file name and four commands, given in the
+// order Close, Open, Prev, Play. The window reads nothing back; a player reports its own failures.
+class MediaControl : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Command {
+        Close,  // closes what is open, stopping a playback under way
+        Open,   // opens the file named by the file name
+        Prev,   // goes back to the start
+        Play,   // starts playing and returns at once
+    };
+
+    using QObject::QObject;
+
+    virtual void SetFileName(const QString& name) = 0;
+    virtual void SetCommand(Command command) = 0;
+};
+
+}  // namespace trainer

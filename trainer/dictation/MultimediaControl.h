@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MediaControl.h"
+
+#include <QMediaPlayer>
+#include <QPointer>
+
+class QWidget;
+
+namespace trainer {
+
+// The dictation window's sound player over Qt Multimedia. Playback runs on in the media system while
+// the window takes further clicks. A file that is missing or cannot be played brings one short message
+// naming it, shown after the command that failed has returned; the player then simply stays silent.
+class MultimediaControl : public MediaControl {
+    Q_OBJECT
+
+public:
+    // Messages are shown over `window`, which also owns the player.
+    explicit MultimediaControl(QWidget* window);
+
+    void SetFileName(const QString& name) override;
+    void SetCommand(Command command) override;
+
+private:
+    void Close();
+    void Open();
+    void Prev();
+    void Play();
+    void EnsurePlayer();
+    void PlayerFailed(QMediaPlayer::Error error, const QString& reason);
+    void Report(const QString& text);
+
+    QWidget* window_;
+    QString fileName_;
+    QString openedName_;  // the name as stored, for the message
+    bool open_ = false;
+    bool reported_ = false;  // the media system may report one failure several times
+    QMediaPlayer* player_ = nullptr;  // made at the first opening, so a window never used plays nothing
+};
+
+}  // namespace trainer

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace trainer {
+
+// The file that a sound-file name stored in a dictation database names, as an absolute path, or empty
+// text when there is none. A relative name is taken against `currentFolder`. Databases made on Windows
+// store names such as "zvuky\veta1.WAV", so where the name as stored finds no file, "\" is also taken as
+// the folder separator, and then each part of the path is matched without regard to letter case.
+QString FindSoundFile(const QString& stored, const QString& currentFolder);
+
+}  // namespace trainer
