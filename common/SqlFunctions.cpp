@@ -1,12 +1,78 @@
 #include "SqlFunctions.h"
 
+#include "LikePattern.h"
+
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QString>
+#include <QVariant>
+
+#include <sqlite3.h>
 
 namespace common {
 
+namespace {
+
+// Both functions give the same result for the same arguments and touch nothing else, which lets
+// SQLite use them in generated columns and indexes even in a schema it does not trust.
+constexpr int kFunctionFlags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+
+QString TextOf(sqlite3_value* value)
+{
+    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
+    const int bytes = sqlite3_value_bytes16(value);
+    return QString::fromUtf16(text, bytes / static_cast<int>(sizeof(char16_t)));
+}
+
+void FoldCaseFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString folded = FoldCase(TextOf(arguments[0]));
+    sqlite3_result_text16(context, folded.utf16(), static_cast<int>(folded.size() * sizeof(char16_t)),
+                          SQLITE_TRANSIENT);
+}
+
+void DeletePattern(void* pattern)
+{
+    delete static_cast<LikePattern*>(pattern);
+}
+
+void AccessLikeFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const QString text = TextOf(arguments[1]);
+    // The pattern is the same for every row of a query: compile it once and keep it with the statement.
+    if (const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0))) {
+        sqlite3_result_int(context, kept->Matches(text) ? 1 : 0);
+        return;
+    }
+    auto* pattern = new LikePattern(TextOf(arguments[0]));
+    sqlite3_result_int(context, pattern->Matches(text) ? 1 : 0);
+    sqlite3_set_auxdata(context, 0, pattern, &DeletePattern);  // may delete it at once
+}
+
+}  // namespace
+
 bool RegisterSqlFunctions(const QSqlDatabase& db)
 {
-    return db.isOpen();
+    if (!db.isOpen() || !db.driver())
+        return false;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection)
+        return false;
+    return sqlite3_create_function_v2(connection, kFoldCaseFunction, 1, kFunctionFlags, nullptr,
+                                      &FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_create_function_v2(connection, kAccessLikeFunction, 2, kFunctionFlags, nullptr,
+                                      &AccessLikeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace common

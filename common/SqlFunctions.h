@@ -4,8 +4,12 @@ class QSqlDatabase;
 
 namespace common {
 
+// Names of the suite's own SQL functions.
+inline constexpr auto kFoldCaseFunction = "fold_case";      // fold_case(text): FoldCase, Null for Null
+inline constexpr auto kAccessLikeFunction = "access_like";  // access_like(pattern, text): 1 or 0, 0 for Null
+
 // Registers the suite's own SQL functions on a connection; every connection to one of our files needs
-// them, since the files' triggers and indexes may call them. Returns false when they cannot be registered.
+// them, since the files' key columns are computed by them. Returns false when they cannot be registered.
 bool RegisterSqlFunctions(const QSqlDatabase& db);
 
 }  // namespace common
