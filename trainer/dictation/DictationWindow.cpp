@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,10 @@ const QString kWrongSentence = QStringLiteral("veta neni spravne napísaná!");
 const QString kEndOfTest = QStringLiteral("koniec testu");
 
 constexpr quint32 kDesignBackground = 0x00C0C0FF;
+const QString kDesignFontFamily = QStringLiteral("MS Sans Serif");
+// "MS Sans Serif" is not on a Linux desktop; Liberation Sans keeps Arial's metrics, close to its own.
+const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
+constexpr double kDesignPointSize = 8.25;
 constexpr int kClientWidth = 5295;
 constexpr int kClientHeight = 3030;
 
@@ -54,6 +59,11 @@ DictationWindow::DictationWindow(QWidget* parent, MediaControl* player) : QWidge
     // No border or title bar and no task-bar button; the window is placed where the system puts it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Počúvanie"));
+    // A window does not take its parent's font, so it sets the design font itself.
+    QFont::insertSubstitution(kDesignFontFamily, kStandInFontFamily);
+    QFont font(kDesignFontFamily);
+    font.setPointSizeF(kDesignPointSize);
+    setFont(font);
 
     CreateControls();
     CreateMenu();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// What a row given to the database tool must look like for each kind of file.
+namespace tools::rows {
+
+using common::schema::FileKind;
+
+inline constexpr int kWordPairFields = 2;
+inline constexpr int kHangmanWordFields = 2;  // a word and its clue
+inline constexpr int kHangmanFields = 7;      // the stored fields "1".."7"
+inline constexpr int kHangmanMaxLetters = 6;
+
+// Word-pair kinds and the hangman kind; a foreign file takes one of them, after its tables.
+bool HoldsWordPairs(FileKind kind);
+
+// The stored columns of a kind, in row order: "Anglicky", "Cesky" or "1".."7".
+QStringList StoredColumns(FileKind kind);
+
+// Why a row does not fit the kind, or an empty text when it fits.
+QString Problem(FileKind kind, const QVariantList& row);
+
+// The row as it is stored: the word pair, or the seven hangman fields. The row must fit the kind.
+QVariantList Stored(FileKind kind, const QVariantList& row);
+
+}  // namespace tools::rows
