@@ -1,6 +1,7 @@
 #include "tools/WordFiles.h"
 
 #include "common/DataControl.h"
+#include "common/SqlFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,8 @@ public:
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         db_.setDatabaseName(path);
         db_.open();
+        // Our files may compute columns with the suite's own functions.
+        common::RegisterSqlFunctions(db_);
     }
     ~RawFile()
     {
