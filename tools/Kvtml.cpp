@@ -1,0 +1,229 @@
+#include "Kvtml.h"
+
+#include "RowRules.h"
+
+#include "common/DataControl.h"
+
+#include <QMap>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <utility>
+
+namespace tools {
+
+using common::schema::FileKind;
+
+namespace {
+
+struct Language {
+    QString id;
+    QString locale;
+    QString name;
+};
+
+struct Translation {
+    QString text;
+    QString comment;
+};
+
+using Entry = QMap<QString, Translation>;  // an entry's translations by language id
+
+struct Document {
+    QList<Language> languages;
+    QList<Entry> entries;
+};
+
+// Reads the direct children of the current element with `child`, skipping any other element.
+template <typename Child>
+void ReadChildren(QXmlStreamReader& xml, Child child)
+{
+    while (xml.readNextStartElement()) {
+        if (!child())
+            xml.skipCurrentElement();
+    }
+}
+
+QString ElementText(QXmlStreamReader& xml)
+{
+    return xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+}
+
+Language ReadLanguage(QXmlStreamReader& xml)
+{
+    Language language{xml.attributes().value(QLatin1String("id")).toString(), {}, {}};
+    ReadChildren(xml, [&] {
+        if (xml.name() == u"locale")
+            language.locale = ElementText(xml);
+        else if (xml.name() == u"name")
+            language.name = ElementText(xml);
+        else
+            return false;
+        return true;
+    });
+    return language;
+}
+
+// The translations of an entry; lesson and word-type lists name entries too, but only by id.
+Entry ReadEntry(QXmlStreamReader& xml)
+{
+    Entry entry;
+    ReadChildren(xml, [&] {
+        if (xml.name() != u"translation")
+            return false;
+        Translation& translation = entry[xml.attributes().value(QLatin1String("id")).toString()];
+        ReadChildren(xml, [&] {
+            if (xml.name() == u"text")
+                translation.text = ElementText(xml);
+            else if (xml.name() == u"comment")
+                translation.comment = ElementText(xml);
+            else
+                return false;
+            return true;
+        });
+        return true;
+    });
+    return entry;
+}
+
+[[noreturn]] void FailAt(const QXmlStreamReader& xml, const QString& problem)
+{
+    throw common::DataError(QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(problem));
+}
+
+Document ReadDocument(const QByteArray& text)
+{
+    QXmlStreamReader xml(text);
+    Document document;
+    if (!xml.readNextStartElement() || xml.name() != u"kvtml") {
+        if (xml.hasError())
+            FailAt(xml, xml.errorString());
+        FailAt(xml, QStringLiteral("not a KVTML file"));
+    }
+    const QString version = xml.attributes().value(QLatin1String("version")).toString();
+    if (!version.startsWith(u'2'))
+        FailAt(xml, QStringLiteral("only KVTML version 2 is read (open and save the file in Parley to convert it)"));
+    ReadChildren(xml, [&] {
+        if (xml.name() == u"identifiers") {
+            ReadChildren(xml, [&] {
+                if (xml.name() != u"identifier")
+                    return false;
+                document.languages << ReadLanguage(xml);
+                return true;
+            });
+        } else if (xml.name() == u"entries") {
+            ReadChildren(xml, [&] {
+                if (xml.name() != u"entry")
+                    return false;
+                document.entries << ReadEntry(xml);
+                return true;
+            });
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (xml.hasError())
+        FailAt(xml, xml.errorString());
+    if (document.languages.isEmpty())
+        throw common::DataError(QStringLiteral("the file names no language"));
+    return document;
+}
+
+bool IsLanguage(const Language& language, QStringView code, QStringView englishName)
+{
+    const QString locale = language.locale.toLower();
+    return locale == code || locale.startsWith(code.toString() + u'_') || locale.startsWith(code.toString() + u'-') ||
+           language.name.compare(englishName, Qt::CaseInsensitive) == 0;
+}
+
+// The first language that `matches`, or -1.
+template <typename Matches>
+qsizetype FindLanguage(const QList<Language>& languages, Matches matches)
+{
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        if (matches(languages.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+// English when the file has it, else its first language.
+qsizetype EnglishLanguage(const QList<Language>& languages)
+{
+    const qsizetype english = FindLanguage(languages, [](const Language& l) { return IsLanguage(l, u"en", u"English"); });
+    return english >= 0 ? english : 0;
+}
+
+// Slovak when the file has it, else Czech, else the first language besides `english`; -1 for none.
+qsizetype SlovakLanguage(const QList<Language>& languages, qsizetype english)
+{
+    for (const auto& [code, name] : {std::pair(u"sk", u"Slovak"), std::pair(u"cs", u"Czech")}) {
+        const qsizetype found = FindLanguage(languages, [&](const Language& l) {
+            return &l != &languages.at(english) && IsLanguage(l, code, name);
+        });
+        if (found >= 0)
+            return found;
+    }
+    return FindLanguage(languages, [&](const Language& l) { return &l != &languages.at(english); });
+}
+
+bool IsHangmanWord(const QString& word)
+{
+    if (word.isEmpty() || word.size() > rows::kHangmanMaxLetters)
+        return false;
+    return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
+QVariant TextOrNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+}  // namespace
+
+KvtmlReader::KvtmlReader(FileKind kind) : kind_(kind)
+{
+    if (kind == FileKind::Foreign || kind == FileKind::Dictation || kind == FileKind::Postcodes)
+        throw common::DataError(QStringLiteral("KVTML files make hangman, vocabulary or dictionary files only"));
+}
+
+void KvtmlReader::Read(const QByteArray& xml)
+{
+    const Document document = ReadDocument(xml);
+    const qsizetype english = EnglishLanguage(document.languages);
+    const QString englishId = document.languages.at(english).id;
+    QString slovakId;
+    if (rows::HoldsWordPairs(kind_)) {
+        const qsizetype slovak = SlovakLanguage(document.languages, english);
+        if (slovak < 0)
+            throw common::DataError(QStringLiteral("the file has one language; a word-pair file needs two"));
+        slovakId = document.languages.at(slovak).id;
+    }
+
+    for (const Entry& entry : document.entries) {
+        const Translation word = entry.value(englishId);
+        QVariantList row;
+        QString key;
+        if (rows::HoldsWordPairs(kind_)) {
+            const QString translation = entry.value(slovakId).text;
+            if (!word.text.isEmpty() && !translation.isEmpty()) {
+                row = {word.text, translation};
+                key = word.text + u'\n' + translation;
+            }
+        } else if (IsHangmanWord(word.text)) {
+            row = {word.text, TextOrNull(word.comment)};
+            key = word.text;
+        }
+        if (row.isEmpty()) {
+            ++skipped_;
+        } else if (seen_.contains(key)) {
+            ++duplicates_;
+        } else {
+            seen_.insert(key);
+            rows_ << row;
+        }
+    }
+}
+
+}  // namespace tools
