@@ -1,0 +1,137 @@
+#include "CommandSupport.h"
+
+#include "common/DataControl.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace tools {
+
+namespace {
+
+constexpr QLatin1String kStandardStream("-");
+constexpr QLatin1String kSeparatorOption("separator");
+constexpr QLatin1String kHeaderOption("header");
+constexpr QLatin1String kNoHeaderOption("no-header");
+constexpr QLatin1String kColumnsOption("columns");
+
+QChar SeparatorFromName(const QString& value)
+{
+    if (value == u"tab" || value == u"\\t")
+        return u'\t';
+    if (value == u"comma")
+        return u',';
+    if (value == u"semicolon")
+        return u';';
+    if (value.size() == 1)
+        return value.at(0);
+    throw common::DataError(QStringLiteral("--separator takes one character, \"tab\", \"comma\" or \"semicolon\""));
+}
+
+}  // namespace
+
+void PrintError(const QString& message)
+{
+    std::fputs(QStringLiteral("dbtool: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+}
+
+void PrintOut(const QString& text)
+{
+    std::fputs((text + u'\n').toLocal8Bit().constData(), stdout);
+}
+
+int UsageError(const Command& command, const QString& problem)
+{
+    PrintError(QStringLiteral("%1: %2\nusage: dbtool %1 %3\n(see \"dbtool help %1\")")
+                   .arg(QLatin1String(command.name), problem, QLatin1String(command.usage)));
+    return kExitUsage;
+}
+
+bool ParseArguments(QCommandLineParser& parser, const Command& command, const QStringList& arguments, int least,
+                    int most)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{QStringLiteral("dbtool")} + arguments)) {
+        UsageError(command, parser.errorText());
+        return false;
+    }
+    const qsizetype count = parser.positionalArguments().size();
+    if (count < least || (most >= 0 && count > most)) {
+        UsageError(command, count < least ? QStringLiteral("too few arguments") : QStringLiteral("too many arguments"));
+        return false;
+    }
+    return true;
+}
+
+FileKind KindArgument(const QString& name)
+{
+    return common::schema::KindFromName(name.toLower());
+}
+
+void AddSeparatorOption(QCommandLineParser& parser)
+{
+    parser.addOption({kSeparatorOption, QStringLiteral("field separator"), QStringLiteral("CHAR")});
+}
+
+QChar SeparatorFor(const QCommandLineParser& parser, const QString& path)
+{
+    if (parser.isSet(kSeparatorOption))
+        return SeparatorFromName(parser.value(kSeparatorOption));
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"tsv" || suffix == u"tab" ? u'\t' : u',';
+}
+
+void AddDelimitedOptions(QCommandLineParser& parser)
+{
+    AddSeparatorOption(parser);
+    parser.addOption({kHeaderOption, QStringLiteral("the first line is a header")});
+    parser.addOption({kNoHeaderOption, QStringLiteral("the first line is data")});
+    parser.addOption({kColumnsOption, QStringLiteral("the input's columns"), QStringLiteral("LIST")});
+}
+
+DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input)
+{
+    DelimitedOptions options;
+    options.separator = SeparatorFor(parser, input);
+    if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
+        throw common::DataError(QStringLiteral("--header and --no-header exclude each other"));
+    if (parser.isSet(kHeaderOption))
+        options.header = HeaderMode::Present;
+    if (parser.isSet(kNoHeaderOption))
+        options.header = HeaderMode::Absent;
+    if (parser.isSet(kColumnsOption))
+        options.columns = parser.value(kColumnsOption).split(u',');
+    return options;
+}
+
+QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind)
+{
+    const DelimitedOptions options = DelimitedOptionsFor(parser, input);
+    const QByteArray text = ReadInput(input);
+    try {
+        return ParseDelimited(text, options, kind);
+    } catch (const common::DataError& error) {
+        throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+    }
+}
+
+QByteArray ReadInput(const QString& path)
+{
+    QFile file;
+    bool opened = false;
+    if (path == kStandardStream) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        if (QFileInfo(path).isDir())
+            throw common::DataError(QStringLiteral("%1: is a folder").arg(path));
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened)
+        throw common::DataError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+}  // namespace tools

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Commands.h"
+#include "WordFiles.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QString>
+
+// What the commands of dbtool share: messages, arguments, input and output.
+namespace tools {
+
+void PrintError(const QString& message);  // "dbtool: message" on stderr
+void PrintOut(const QString& text);       // a line on stdout
+
+// Reports a wrong command line with the command's usage; returns kExitUsage.
+int UsageError(const Command& command, const QString& problem);
+
+// Parses the arguments of `command`: false (after UsageError) when they are wrong or their number
+// is not between `least` and `most` (-1 for no limit).
+bool ParseArguments(QCommandLineParser& parser, const Command& command, const QStringList& arguments, int least,
+                    int most);
+
+// The kind named on the command line; Foreign for an unknown name.
+FileKind KindArgument(const QString& name);
+
+// The option --separator, and the separator it gives for `path`: tabs for a .tsv name, else commas.
+void AddSeparatorOption(QCommandLineParser& parser);
+QChar SeparatorFor(const QCommandLineParser& parser, const QString& path);
+
+// The options of commands that read delimited text: --separator, --header, --no-header, --columns.
+void AddDelimitedOptions(QCommandLineParser& parser);
+// The options for reading `input` ("-" is standard input); throws common::DataError for a bad option.
+DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input);
+// Reads delimited rows of `kind` from `input`; a bad line throws with the input's name and line number.
+QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind);
+
+// The whole content of a file, or of standard input for "-"; throws common::DataError.
+QByteArray ReadInput(const QString& path);
+
+}  // namespace tools

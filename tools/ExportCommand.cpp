@@ -1,0 +1,72 @@
+#include "CommandSupport.h"
+
+#include "common/DataControl.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace tools {
+
+namespace {
+
+int RunExport(const QStringList& arguments);
+
+}  // namespace
+
+extern const Command kExportCommand{
+    "export",
+    "FILE [OUTPUT] [--separator CHAR] [--force]",
+    "Writes the rows of a database file as CSV or TSV text with a header line.\n"
+    "\n"
+    "Without OUTPUT the text goes to standard output. An OUTPUT whose name ends in\n"
+    ".tsv gets tabs, any other commas. Null is written as an empty field, empty text\n"
+    "as \"\", so the text imports back unchanged. Hangman files are written as their\n"
+    "seven stored fields 1 to 7.\n"
+    "\n"
+    "Options:\n"
+    "  --separator CHAR  the field separator: one character, tab, comma or semicolon\n"
+    "  --force           replace OUTPUT when it exists\n"
+    "\n"
+    "Examples:\n"
+    "  dbtool export lekcia1.ang lekcia1.csv\n"
+    "  dbtool export zvierata.man zvierata.tsv\n"
+    "  dbtool export rsp.dat --separator ';'",
+    RunExport,
+};
+
+namespace {
+
+constexpr QLatin1String kForceOption("force");
+
+void WriteOutput(const QString& path, const QByteArray& text, bool force)
+{
+    if (path.isEmpty()) {
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        return;
+    }
+    if (QFileInfo::exists(path) && !force)
+        throw common::DataError(QStringLiteral("%1: already exists (--force replaces it)").arg(path));
+    // Written whole or not at all: a failed export never leaves half a file in place of a good one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
+}
+
+int RunExport(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    AddSeparatorOption(parser);
+    parser.addOption({kForceOption, QStringLiteral("replace OUTPUT")});
+    if (!ParseArguments(parser, kExportCommand, arguments, 1, 2))
+        return kExitUsage;
+    const QStringList positional = parser.positionalArguments();
+    const QString output = positional.value(1);
+    WriteOutput(output, ExportDelimited(positional.at(0), SeparatorFor(parser, output)), parser.isSet(kForceOption));
+    return kExitSuccess;
+}
+
+}  // namespace
+
+}  // namespace tools
