@@ -1,0 +1,167 @@
+#pragma once
+
+#include "PeekPassword.h"
+#include "Themes.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace common {
+class DataControl;
+class FileDialog;
+}  // namespace common
+namespace lookup {
+class LookupWindow;
+}
+
+namespace trainer {
+
+class DictationWindow;
+class HangmanWindow;
+class SettingsPanel;
+
+// The trainer's main window `frmPublishers`: the quiz over a vocabulary file, record editing with the
+// answer peek, the settings panel with the colour themes, and the gateway to the three exercises.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+signals:
+    // Every edit is stored (and, from the close box, the settings written): the program ends now.
+    void ProgramEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Exercise { Dictation, Hangman, Dictionary };
+
+    void BuildControls();
+    void BuildStatistics();
+    void BuildEditingButtons();
+    void BuildMenus();
+    void PlaceWindow();
+    void ConnectControls();
+
+    // The quiz.
+    void OpenVocabularyFile();
+    void StartQuiz();
+    void CheckAnswer();
+    void RestartQuiz();
+    void ChooseDirection();
+    void BindQuestionAndAnswer();
+    void WriteStatistics();
+    void ShowWordCount();
+    bool HasVocabulary() const;
+    bool CanAsk();
+
+    // Record editing and the answer peek.
+    void EnterEditMode();
+    void NextRecord();
+    void PreviousRecord();
+    void AddRecord();
+    void DeleteRecord();
+    void LeaveEditMode();
+    void PeekAnswer();
+    void HideAnswer();
+
+    // Settings and colour themes.
+    void OpenSettings();
+    void CloseSettings();
+    void LoadSettings();
+    void SaveSettings();
+    void ApplySelectedTheme();
+    void ApplyTheme(const Theme& theme);
+    void ColourExerciseWindows(const QColor& background);
+
+    // The rest of the window.
+    void UpdateClock();
+    void ShowExerciseWindow(Exercise exercise);
+    void ShowHelpPage();
+    void EndProgram(bool saveSettings);
+    void StoreAllEdits();
+    void Report(const QString& text);
+    lookup::LookupWindow* Dictionary();
+    HangmanWindow* Hangman();
+    DictationWindow* Dictation();
+
+    int AnswersTotal = 0;
+    int AnswersCorrect = 0;
+    int SuccessPercent = 0;
+    QString QuestionField;
+    QString AnswerField;
+    QString VocabularyPath;
+
+    PeekPassword peekPassword_;
+    QString timeFormat_;
+    QString dateFormat_;
+
+    QWidget* client_ = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* otazka = nullptr;
+    QLineEdit* odpoved = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command13 = nullptr;
+    SettingsPanel* Frame4 = nullptr;
+    QTimer* Timer1 = nullptr;
+    common::DataControl* datPublishers = nullptr;
+    common::FileDialog* CommonDialog1 = nullptr;
+
+    QMenu* file = nullptr;
+    QAction* open = nullptr;
+    QAction* end = nullptr;
+    QMenu* soft = nullptr;
+    QAction* begin = nullptr;
+    QAction* skon = nullptr;
+    QAction* lisning = nullptr;
+    QAction* hangman = nullptr;
+    QAction* slovnik = nullptr;
+    QAction* he = nullptr;
+    QAction* nastav = nullptr;
+    QMenu* About = nullptr;
+    QAction* Help = nullptr;
+
+    // The exercise windows delete themselves when closed by their own button.
+    QPointer<lookup::LookupWindow> dictionary_;
+    QPointer<HangmanWindow> hangman_;
+    QPointer<DictationWindow> dictation_;
+};
+
+}  // namespace trainer

@@ -1,0 +1,105 @@
+// Record editing through the two bound boxes, and the answer peek.
+#include "MainWindow.h"
+
+#include "common/DataControl.h"
+#include "common/Messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trainer {
+
+namespace {
+const QString kTitle = QStringLiteral("Lexora");
+const QString kPasswordPrompt = QStringLiteral("Zadejte heslo pre pomoc");
+const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
+}  // namespace
+
+void MainWindow::EnterEditMode()
+{
+    for (QPushButton* button : {Command2, Command3, Command9, Command10})
+        button->show();
+    Command12->hide();
+    Command4->hide();
+    odpoved->show();
+    Command13->show();
+    // The buttons share their area with the settings panel: the one opened last stands in front.
+    for (QPushButton* button : {Command2, Command3, Command9, Command10, Command13})
+        button->raise();
+    ChooseDirection();
+}
+
+void MainWindow::NextRecord()
+{
+    try {
+        datPublishers->MoveNext();
+    } catch (const common::DataError&) {
+        // No file, or already past the last record: the button simply does nothing.
+    }
+    ShowWordCount();
+}
+
+void MainWindow::PreviousRecord()
+{
+    try {
+        datPublishers->MovePrevious();
+    } catch (const common::DataError&) {
+        // No file, or already before the first record: the button simply does nothing.
+    }
+    ShowWordCount();
+}
+
+void MainWindow::AddRecord()
+{
+    if (!HasVocabulary()) {
+        Report(kNoVocabulary);
+        return;
+    }
+    try {
+        datPublishers->AddNew();
+    } catch (const common::DataError& error) {
+        Report(error.message());
+    }
+    ShowWordCount();
+}
+
+void MainWindow::DeleteRecord()
+{
+    if (!HasVocabulary()) {
+        Report(kNoVocabulary);
+        return;
+    }
+    try {
+        datPublishers->Delete();
+    } catch (const common::DataError& error) {
+        Report(error.message());
+    }
+    ShowWordCount();
+}
+
+void MainWindow::LeaveEditMode()
+{
+    for (QPushButton* button : {Command2, Command3, Command9, Command10})
+        button->hide();
+    odpoved->hide();
+    Command13->hide();
+    Command4->show();
+}
+
+void MainWindow::PeekAnswer()
+{
+    // The typed password is only ever handed to the hash comparison.
+    if (!peekPassword_.Matches(common::AskText(this, kTitle, kPasswordPrompt)))
+        return;
+    odpoved->show();
+    Command12->show();
+    Command12->raise();
+}
+
+void MainWindow::HideAnswer()
+{
+    Command12->hide();
+    odpoved->hide();
+}
+
+}  // namespace trainer

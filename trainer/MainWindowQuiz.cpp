@@ -1,0 +1,163 @@
+// The quiz over the open vocabulary file.
+#include "MainWindow.h"
+
+#include "QuizRules.h"
+#include "SettingsPanel.h"
+
+#include "common/DataControl.h"
+#include "common/FileDialog.h"
+#include "common/Messages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trainer {
+
+namespace {
+const QString kFilter = QStringLiteral("Súbor Lexora|*.ang");
+const QString kTable = QStringLiteral("Anglictina");
+const QString kEnglishField = QStringLiteral("anglicky");
+const QString kSlovakField = QStringLiteral("cesky");
+const QString kRight = QStringLiteral("Dobre ide sa dalej");
+const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
+const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
+}  // namespace
+
+void MainWindow::OpenVocabularyFile()
+{
+    try {
+        common::OpenChosenDatabase(*CommonDialog1, *datPublishers, kFilter, kTable);
+        VocabularyPath = CommonDialog1->FileName;
+    } catch (const common::DataError&) {
+        // A cancel or a file that is no vocabulary file leaves everything as it was, without a word.
+    }
+    ShowWordCount();
+}
+
+void MainWindow::StartQuiz()
+{
+    AnswersTotal = 0;
+    AnswersCorrect = 0;
+    SuccessPercent = 0;
+    Command4->show();
+    ChooseDirection();
+    WriteStatistics();
+    Command7->setEnabled(false);
+}
+
+bool MainWindow::HasVocabulary() const
+{
+    return datPublishers->IsOpen() && datPublishers->RecordsetType() == common::RecordsetType::Table
+           && !datPublishers->RecordSource().isEmpty();
+}
+
+bool MainWindow::CanAsk()
+{
+    // Without a word on screen there is no question, so nothing may be judged or counted.
+    if (!HasVocabulary()) {
+        Report(kNoVocabulary);
+        return false;
+    }
+    if (!datPublishers->HasCurrentRecord()) {
+        Report(kNoWord);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::CheckAnswer()
+{
+    if (!CanAsk())
+        return;
+    ++AnswersTotal;
+    const QString expected = odpoved->text();
+    const bool right = AnswerMatches(Text2->text(), expected);
+    // The message comes while the word is still on screen; the move follows once it is closed.
+    Report(right ? kRight : expected);
+    try {
+        datPublishers->MoveNext();
+    } catch (const common::DataError& error) {
+        Report(error.message());
+    }
+    if (right)
+        ++AnswersCorrect;
+    SuccessPercent = SuccessRate(AnswersCorrect, AnswersTotal);
+    WriteStatistics();
+    Text2->clear();
+    ShowWordCount();
+}
+
+void MainWindow::RestartQuiz()
+{
+    if (!HasVocabulary()) {
+        Report(kNoVocabulary);
+        return;
+    }
+    try {
+        datPublishers->MoveFirst();
+    } catch (const common::DataError&) {
+        // An empty table has no first word; the counters start again all the same.
+    }
+    AnswersTotal = 0;
+    AnswersCorrect = 0;
+    SuccessPercent = 0;
+    WriteStatistics();
+    ShowWordCount();
+}
+
+void MainWindow::ChooseDirection()
+{
+    if (Frame4->FromEnglish()) {
+        QuestionField = kEnglishField;
+        AnswerField = kSlovakField;
+    } else {
+        QuestionField = kSlovakField;
+        AnswerField = kEnglishField;
+    }
+    // The modes are read off their buttons: the quiz's "Ok" and the editing mode's "Ďalší záznam".
+    if (!Command4->isHidden())
+        BindQuestionAndAnswer();
+    if (!Command2->isHidden())
+        BindQuestionAndAnswer();
+}
+
+void MainWindow::BindQuestionAndAnswer()
+{
+    QString failure;
+    try {
+        datPublishers->SetDataField(otazka, QuestionField);
+    } catch (const common::DataError& error) {
+        failure = error.message();
+    }
+    try {
+        datPublishers->SetDataField(odpoved, AnswerField);
+    } catch (const common::DataError& error) {
+        if (failure.isEmpty())
+            failure = error.message();
+    }
+    ShowWordCount();
+    if (!failure.isEmpty())
+        Report(failure);
+}
+
+void MainWindow::WriteStatistics()
+{
+    Text3->setText(PercentText(SuccessPercent));
+    Text4->setText(QString::number(AnswersCorrect));
+    Text5->setText(QString::number(AnswersTotal));
+}
+
+void MainWindow::ShowWordCount()
+{
+    if (!HasVocabulary()) {
+        Text6->clear();
+        return;
+    }
+    try {
+        Text6->setText(QString::number(datPublishers->RecordCount()));
+    } catch (const common::DataError&) {
+        Text6->clear();
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,124 @@
+// The settings panel, the settings file and the colour themes.
+#include "MainWindow.h"
+
+#include "Controls.h"
+#include "SettingsPanel.h"
+#include "SetupFile.h"
+
+#include "lookup/LookupWindow.h"
+#include "trainer/dictation/DictationWindow.h"
+#include "trainer/hangman/HangmanWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace trainer {
+
+namespace {
+
+const QString kCloseEditingFirst = QStringLiteral("Najprv zatvorte editáciu záznamov");
+const QString kSettingsNotSaved = QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „%1“: %2");
+// What the panel holds when no settings file can be read: "Zo slovenčiny" and "Ružová".
+const SetupLines kDesignSettings{"1", "3", ""};
+
+// Only the roles the grid paints its cells and its empty area with: its headings keep their colours.
+void SetGridBackground(QWidget* grid, const QColor& color)
+{
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    grid->setPalette(palette);
+    grid->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void MainWindow::OpenSettings()
+{
+    if (!Command2->isHidden()) {
+        Report(kCloseEditingFirst);
+        return;
+    }
+    Frame4->show();
+    Frame4->raise();
+}
+
+void MainWindow::CloseSettings()
+{
+    Frame4->hide();
+    SaveSettings();
+}
+
+void MainWindow::LoadSettings()
+{
+    Frame4->SetLines(ReadSetupFile(QString::fromLatin1(kSetupFileName)).value_or(kDesignSettings));
+    Frame4->SelectNamedOptions();
+}
+
+void MainWindow::SaveSettings()
+{
+    QString reason;
+    if (!WriteSetupFile(QString::fromLatin1(kSetupFileName), Frame4->Lines(), &reason))
+        Report(kSettingsNotSaved.arg(QString::fromLatin1(kSetupFileName), reason));
+}
+
+void MainWindow::ApplySelectedTheme()
+{
+    if (const int digit = Frame4->SelectedTheme(); digit >= 0)
+        ApplyTheme(kThemes[digit]);
+}
+
+void MainWindow::ApplyTheme(const Theme& theme)
+{
+    const QColor background = Resolve(theme.background);
+    const QColor boxes = Resolve(theme.boxes);
+    const QColor labelText = Resolve(theme.labelText);
+
+    QList<QWidget*> areas{Frame1, Frame2, Frame4};
+    areas += Frame4->ThemedAreas();
+    areas << client_;
+    for (QWidget* area : areas)
+        controls::SetAreaBackground(area, background);
+
+    common::SetBackground(otazka, boxes);
+    common::SetBackground(odpoved, boxes);
+    common::SetBackground(Text2, Resolve(theme.typedAnswer));
+    for (QLineEdit* box : {Text3, Text4, Text5, Text6})
+        common::SetBackground(box, boxes);
+
+    const std::array<QLabel*, 10> labels{Frame4->PanelLabel(1), Frame4->PanelLabel(2), Label3, Label4, Label5,
+                                         Label6, Label7, Label8, Label9, Frame4->PanelLabel(10)};
+    for (QLabel* label : labels)
+        common::SetBackground(label, background);
+    for (QLabel* label : labels)
+        common::SetForeground(label, labelText);
+
+    ColourExerciseWindows(background);
+}
+
+void MainWindow::ColourExerciseWindows(const QColor& background)
+{
+    // The other windows are reached by their controls' names only; one that does not exist is created
+    // hidden, so that it already carries the theme when it is shown.
+    lookup::LookupWindow* dictionary = Dictionary();
+    controls::SetAreaBackground(dictionary, background);
+    if (auto* frame = dictionary->findChild<QWidget*>(QStringLiteral("Frame1")))
+        controls::SetAreaBackground(frame, background);
+    for (const QString& name : {QStringLiteral("Label1"), QStringLiteral("Label2")}) {
+        if (auto* label = dictionary->findChild<QWidget*>(name))
+            common::SetBackground(label, background);
+    }
+    if (auto* grid = dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")))
+        SetGridBackground(grid, background);
+
+    controls::SetAreaBackground(Hangman(), background);
+
+    DictationWindow* dictation = Dictation();
+    controls::SetAreaBackground(dictation, background);
+    if (auto* label = dictation->findChild<QWidget*>(QStringLiteral("Label1")))
+        common::SetBackground(label, background);
+}
+
+}  // namespace trainer
