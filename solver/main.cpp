@@ -1,11 +1,14 @@
+#include "solver/Look.h"
+#include "solver/MainWindow.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vortana"));
+    QApplication::setApplicationName(QStringLiteral("Vortana"));
+    QApplication::setWindowIcon(solver::ProgramIcon());
+    solver::MainWindow window;
     window.show();
     return app.exec();
 }

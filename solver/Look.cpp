@@ -1,0 +1,100 @@
+#include "Look.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace solver {
+
+namespace {
+
+constexpr qreal kFormFontPoints = 8.25;
+constexpr QSize kTitlePictureSize(252, 109);
+constexpr int kIconSize = 32;
+
+const QColor kInk(0, 0, 128);
+const QColor kMark(255, 0, 0);
+
+}  // namespace
+
+QPixmap TitlePicture()
+{
+    QPixmap picture(kTitlePictureSize);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, kTitlePictureSize.height());
+    sky.setColorAt(0, QColor(255, 255, 224));
+    sky.setColorAt(1, QColor(192, 220, 255));
+    painter.fillRect(picture.rect(), sky);
+
+    // A strip of puzzle letters with one word struck through, as the solver marks it.
+    QFont letters(QStringLiteral("Courier New"));
+    letters.setPointSize(10);
+    letters.setBold(true);
+    painter.setFont(letters);
+    painter.setPen(kInk);
+    const QString strip = QStringLiteral("K S L O V O A T");
+    painter.drawText(QRect(0, 6, kTitlePictureSize.width(), 18), Qt::AlignHCenter, strip);
+    painter.setPen(QPen(kMark, 2));
+    painter.drawLine(98, 15, 154, 15);
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(38);
+    title.setBold(true);
+    title.setItalic(true);
+    painter.setFont(title);
+    painter.setPen(kInk);
+    painter.drawText(QRect(0, 24, kTitlePictureSize.width(), 50), Qt::AlignCenter, QStringLiteral("Vortana"));
+
+    QFont version = FormFont();
+    version.setBold(true);
+    painter.setFont(version);
+    painter.drawText(QRect(0, 80, kTitlePictureSize.width(), 20), Qt::AlignCenter, QStringLiteral("Verzia 1.0"));
+    painter.setPen(QPen(kInk, 1));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+QPixmap ProgramIcon()
+{
+    QPixmap icon(kIconSize, kIconSize);
+    icon.fill(Qt::white);
+    QPainter painter(&icon);
+    QFont letters(QStringLiteral("Courier New"));
+    letters.setPixelSize(10);
+    letters.setBold(true);
+    painter.setFont(letters);
+    painter.setPen(kInk);
+    const QString cells = QStringLiteral("VORTANAKS");
+    constexpr int kCellsPerLine = 3;
+    constexpr int kCell = kIconSize / kCellsPerLine;
+    for (int i = 0; i < cells.size(); ++i) {
+        painter.drawText(QRect((i % kCellsPerLine) * kCell, (i / kCellsPerLine) * kCell, kCell, kCell),
+                         Qt::AlignCenter, cells.mid(i, 1));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kMark, 2));
+    painter.drawLine(3, 3, kIconSize - 4, kIconSize - 4);
+    painter.setPen(kInk);
+    painter.drawRect(icon.rect().adjusted(0, 0, -1, -1));
+    return icon;
+}
+
+QFont FormFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(kFormFontPoints);
+    return font;
+}
+
+QFont GridFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(kFormFontPoints);
+    return font;
+}
+
+}  // namespace solver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+
+namespace solver {
+
+// The title picture that stands where the grid will appear: the program's name and "Verzia 1.0".
+QPixmap TitlePicture();
+// The program's icon, 32 x 32 pixels.
+QPixmap ProgramIcon();
+
+// The windows' own font, "MS Sans Serif" 8.25 points, with metric stand-ins where it is missing.
+QFont FormFont();
+// The grid box's fixed-pitch font, "Courier New" 8.25 points.
+QFont GridFont();
+
+}  // namespace solver

@@ -1,0 +1,332 @@
+#include "MainWindow.h"
+
+#include "AboutWindow.h"
+#include "Display.h"
+#include "FileChooser.h"
+#include "Letters.h"
+#include "Look.h"
+#include "Messages.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace solver {
+
+namespace {
+
+constexpr int kLeft = 1755;
+constexpr int kTop = 1695;
+constexpr int kClientWidth = 6525;
+constexpr int kClientHeight = 4200;
+// The window's outer size: its height is fixed, its width has a minimum.
+constexpr int kFixedHeight = 4605;
+constexpr int kMinimumWidth = 6645;
+constexpr int kGridLeft = 240;
+constexpr int kGridTop = 240;
+constexpr int kGridDesignWidth = 3495;
+constexpr int kGridHeight = 3735;
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
+    setWindowIcon(ProgramIcon());
+    setFont(FormFont());
+    BuildControls();
+    BuildMenus();
+    move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
+    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+
+    NovForm = new FileChooser(this);
+    connect(NovForm, &FileChooser::Confirmed, this, &MainWindow::ChooserConfirmed);
+    connect(NovForm, &FileChooser::Cancelled, this, &MainWindow::ChooserCancelled);
+
+    // The window's load step.
+    state_.WordListPath.clear();
+}
+
+void MainWindow::BuildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    RichTextBox1 = new QTextEdit(client);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setFont(GridFont());
+    // Typing into the grid would never reach the puzzle; the next redisplay would overwrite it.
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setUndoRedoEnabled(false);
+    RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
+    PlaceAt(RichTextBox1, kGridLeft, kGridTop, kGridDesignWidth, kGridHeight);
+    RichTextBox1->hide();
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(TitlePicture());
+    PlaceAt(Image1, 120, 800, 3780, 1635);
+
+    Label1 = new QLabel(QStringLiteral("Výsledok"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    PlaceAt(Label1, 3960, 240, 975, 255);
+
+    Text1 = new QPlainTextEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PlaceAt(Text1, 3960, 600, 2415, 855);
+
+    Label2 = new QLabel(QStringLiteral("Zadaj slovo na vyhľadanie"), client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    PlaceAt(Label2, 3960, 2040, 2295, 255);
+
+    Text2 = new QLineEdit(client);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEnabled(false);
+    PlaceAt(Text2, 3960, 2400, 1455, 285);
+
+    const auto button = [client](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, client);
+        b->setObjectName(QString::fromLatin1(name));
+        // Enter presses the button that has the focus; elsewhere it goes to the window and runs Hľadaj.
+        b->setAutoDefault(true);
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("Hľadaj"));
+    Command1->setDefault(true);
+    Command1->setEnabled(false);
+    PlaceAt(Command1, 5640, 2400, 735, 255);
+    Command4 = button("Command4", QStringLiteral("Reset"));
+    Command4->setEnabled(false);
+    PlaceAt(Command4, 4080, 3000, 1095, 255);
+    Command3 = button("Command3", QStringLiteral("Automatika"));
+    Command3->setEnabled(false);
+    PlaceAt(Command3, 5280, 3000, 1095, 255);
+    Command2 = button("Command2", QStringLiteral("&Koniec"));
+    PlaceAt(Command2, 5640, 3480, 735, 255);
+
+    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
+                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Text2), static_cast<QWidget*>(Command1),
+                             static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command3),
+                             static_cast<QWidget*>(Command2)}) {
+        moving_.push_back({control, control->geometry()});
+    }
+    setTabOrder(Text2, Command1);
+    setTabOrder(Command1, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1Click);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3Click);
+    connect(Command4, &QPushButton::clicked, this, &MainWindow::Command4Click);
+}
+
+void MainWindow::BuildMenus()
+{
+    Subor = menuBar()->addMenu(QStringLiteral("&Súbor"));
+    Subor->setObjectName(QStringLiteral("Subor"));
+    OtvOsm = Subor->addAction(QStringLiteral("Otvoriť &Vortana"));
+    OtvOsm->setObjectName(QStringLiteral("OtvOsm"));
+    OtvSlv = Subor->addAction(QStringLiteral("Otvoriť &slovník"));
+    OtvSlv->setObjectName(QStringLiteral("OtvSlv"));
+    OtvSlv->setEnabled(false);
+    Koniec = Subor->addAction(QStringLiteral("&Koniec"));
+    Koniec->setObjectName(QStringLiteral("Koniec"));
+
+    Pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    Pomoc->setObjectName(QStringLiteral("Pomoc"));
+    Oprog = Pomoc->addAction(QStringLiteral("&O programe"));
+    Oprog->setObjectName(QStringLiteral("Oprog"));
+
+    connect(OtvOsm, &QAction::triggered, this, &MainWindow::OtvOsmClick);
+    connect(OtvSlv, &QAction::triggered, this, &MainWindow::OtvSlvClick);
+    connect(Koniec, &QAction::triggered, this, &MainWindow::KoniecClick);
+    connect(Oprog, &QAction::triggered, this, &MainWindow::OprogClick);
+}
+
+void MainWindow::ShowGrid()
+{
+    WriteGridText(*RichTextBox1->document(), state_);
+    Text1->setPlainText(ShownText(state_.ResultText()));
+}
+
+void MainWindow::ResetMarks()
+{
+    state_.ResetMarks();
+    ShowGrid();
+}
+
+void MainWindow::RunWordList()
+{
+    // A word list that cannot be read, as a directory taken with no file selected, marks nothing.
+    if (!state_.SearchWordList(state_.WordListPath)) {
+        ShowFileError(this);
+        return;
+    }
+    ShowGrid();
+}
+
+void MainWindow::OpenChosenPuzzle()
+{
+    const QString path = NovForm->ChosenPath();
+    Image1->hide();
+    RichTextBox1->show();
+    if (state_.LoadPuzzle(path)) {
+        ShowGrid();
+        Command1->setEnabled(true);
+        Text2->setEnabled(true);
+        Text2->setFocus();
+    } else {
+        ShowFileError(this);
+    }
+    OtvSlv->setEnabled(true);
+}
+
+void MainWindow::SetWordList()
+{
+    // The file is not opened here: a word list that cannot be read shows when it is searched.
+    state_.WordListPath = NovForm->ChosenPath();
+    Command3->setEnabled(true);
+}
+
+void MainWindow::Command1Click()
+{
+    state_.SearchWord(UpperCased(Text2->text()));
+    ShowGrid();
+    Text2->clear();
+    Command4->setEnabled(true);
+}
+
+void MainWindow::Command2Click()
+{
+    NovForm->hide();
+    close();
+}
+
+void MainWindow::Command3Click()
+{
+    RunWordList();
+    Command4->setEnabled(true);
+}
+
+void MainWindow::Command4Click()
+{
+    Command4->setEnabled(false);
+    ResetMarks();
+}
+
+void MainWindow::OtvOsmClick()
+{
+    OpenChooser(false);
+}
+
+void MainWindow::OtvSlvClick()
+{
+    OpenChooser(true);
+}
+
+void MainWindow::KoniecClick()
+{
+    Command2Click();
+}
+
+void MainWindow::OprogClick()
+{
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::OpenChooser(bool pickingWordList)
+{
+    state_.PickingWordList = pickingWordList;
+    // Disabling this window is what makes the chooser behave as a modal dialog.
+    setEnabled(false);
+    NovForm->Open();
+}
+
+void MainWindow::ChooserConfirmed()
+{
+    ChooserCancelled();
+    if (state_.PickingWordList)
+        SetWordList();
+    else
+        OpenChosenPuzzle();
+}
+
+void MainWindow::ChooserCancelled()
+{
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ApplyResizeRules();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window system may tell the size of the frame only once the window is placed.
+    ApplyResizeRules();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ApplyResizeRules();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    NovForm->hide();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Hľadaj is the window's default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && Command1->isEnabled()) {
+        Command1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::ApplyResizeRules()
+{
+    // The rules speak of the outer size; where the window system gives no frame, that is the window with its menu bar.
+    const QSize frame = frameGeometry().size() - size();
+    const int height = TwipsToPixels(kFixedHeight) - frame.height();
+    if (minimumHeight() != height || maximumHeight() != height)
+        setFixedHeight(height);
+    const int minimumWidth = TwipsToPixels(kMinimumWidth) - frame.width();
+    if (this->minimumWidth() != minimumWidth)
+        setMinimumWidth(minimumWidth);
+
+    const int outerWidth = PixelsToTwips(std::max(width(), minimumWidth) + frame.width());
+    const int gridWidth = kGridDesignWidth + outerWidth - kMinimumWidth;
+    PlaceAt(RichTextBox1, kGridLeft, kGridTop, gridWidth, kGridHeight);
+    const int shift = RichTextBox1->width() - TwipsToPixels(kGridDesignWidth);
+    for (const Placement& placement : moving_)
+        placement.control->move(placement.design.topLeft() + QPoint(shift, 0));
+}
+
+}  // namespace solver

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace solver {
+
+// The program's title, also the caption of message boxes that have none of their own.
+inline constexpr char kProgramTitle[] = "Vortana";
+inline constexpr char kErrorCaption[] = "CHYBA!";
+inline constexpr char kFileErrorText[] = "Chyba pri otváraní súboru!";
+
+// A modal message box with an OK button only.
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon);
+
+// "Chyba pri otváraní súboru!" under the caption "CHYBA!", with the critical icon.
+void ShowFileError(QWidget* parent);
+
+}  // namespace solver
