@@ -1,0 +1,96 @@
+// Shows the trainer's main window on the X screen in two colour themes and saves each as a PNG file:
+//   shot_trainer OUTPUT_FOLDER
+#include "trainer/Appearance.h"
+#include "trainer/MainWindow.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tools/WordFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSettleMs = 300;
+
+template <typename T>
+T* Control(trainer::MainWindow& window, const char* name)
+{
+    T* control = window.centralWidget()->findChild<T*>(QLatin1String(name));
+    if (!control)
+        std::fprintf(stderr, "shot_trainer: no control %s\n", name);
+    return control;
+}
+
+bool Save(trainer::MainWindow& window, const QString& path)
+{
+    QTest::qWait(kSettleMs);
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "shot_trainer: cannot save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    trainer::UseClassicStyle();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shot_trainer OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(output);
+    QTemporaryDir run;
+    QDir::setCurrent(run.path());
+
+    const QString lesson = run.filePath(QStringLiteral("lekcia.ang"));
+    try {
+        tools::CreateFile(lesson, tools::FileKind::Vocabulary,
+                          {{QStringLiteral("house"), QStringLiteral("dom")},
+                           {QStringLiteral("window"), QStringLiteral("okno")}});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "shot_trainer: %s\n", error.what());
+        return 1;
+    }
+    QFile setup(QStringLiteral("setup.dll"));
+    if (!setup.open(QIODevice::WriteOnly) || setup.write("0\r\n3\r\n\r\n") < 0)
+        return 1;
+    setup.close();
+
+    trainer::MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    testsupport::ModalAnswerer answerer;
+    answerer.ChooseFile(lesson);
+    Control<QPushButton>(window, "Command8")->click();
+    Control<QPushButton>(window, "Command7")->click();
+    Control<QLineEdit>(window, "Text2")->setText(QStringLiteral("dom"));
+    bool saved = Save(window, output + QStringLiteral("/trainer-ruzova.png"));
+
+    window.findChild<QAction*>(QStringLiteral("nastav"))->trigger();
+    Control<QRadioButton>(window, "Option5")->click();
+    saved = Save(window, output + QStringLiteral("/trainer-cierna-settings.png")) && saved;
+
+    Control<QPushButton>(window, "Command11")->click();
+    Control<QRadioButton>(window, "Option7")->click();
+    Control<QPushButton>(window, "Command1")->click();
+    saved = Save(window, output + QStringLiteral("/trainer-zlta-editing.png")) && saved;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,337 @@
+// Record editing through the two bound boxes, and the answer peek with its password.
+#include "TrainerFixture.h"
+
+#include "tools/WordFiles.h"
+#include "trainer/PeekPassword.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trainertest;
+
+namespace {
+const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
+const QString kNoRecord = QStringLiteral("Žiadny aktuálny záznam.");
+const QString kCloseEditingFirst = QStringLiteral("Najprv zatvorte editáciu záznamov");
+const QString kPrompt = QStringLiteral("Zadejte heslo pre pomoc");
+
+QVariantList Pair(const char* english, const char* slovak)
+{
+    return {QString::fromUtf8(english), QString::fromUtf8(slovak)};
+}
+
+QList<QVariantList> ThreeWords()
+{
+    return {Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda")};
+}
+
+void ForgetPeekPassword()
+{
+    QFile::remove(trainer::PeekPassword::DefaultSettingsPath());
+}
+}  // namespace
+
+class TrainerEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ForgetPeekPassword(); }
+    void cleanup() { ForgetPeekPassword(); }
+
+    void editModeShowsItsButtons();
+    void editsThroughBothBoxesAreStoredAtTheMove_data();
+    void editsThroughBothBoxesAreStoredAtTheMove();
+    void editsDuringTheQuizAreStoredByOk();
+    void addAndDelete();
+    void bothEndsOfTheTable();
+    void addAndDeleteWithoutAFileOrRecord();
+    void leavingEditModeBeforeAnyQuiz();
+    void settingsRefusedWhileEditing();
+    void peek_data();
+    void peek();
+    void peekStaysThroughTheQuizUntilHidden();
+    void peekDuringEditMode();
+    void peekWithANewPassword();
+};
+
+void TrainerEditingTest::editModeShowsItsButtons()
+{
+    Fixture fixture;
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    for (const char* name : {"Command2", "Command3", "Command9", "Command10", "Command13", "odpoved"})
+        QVERIFY2(fixture.Shown(name), name);
+    QVERIFY(!fixture.Shown("Command4"));
+    QVERIFY(!fixture.Shown("Command12"));
+    // The design direction is from Slovak: the question box edits the Slovak word.
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("slnko"));
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("sun"));
+    fixture.Click("Command13");
+    for (const char* name : {"Command2", "Command3", "Command9", "Command10", "Command13", "odpoved"})
+        QVERIFY2(!fixture.Shown(name), name);
+    QVERIFY(fixture.Shown("Command4"));
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("slnko"));
+}
+
+void TrainerEditingTest::editsThroughBothBoxesAreStoredAtTheMove_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QVariantList>("stored");
+    QTest::newRow("from English") << QByteArray("0\r\n3\r\n\r\n") << Pair("sunshine", "slniečko");
+    QTest::newRow("from Slovak") << QByteArray("1\r\n3\r\n\r\n") << Pair("slniečko", "sunshine");
+}
+
+void TrainerEditingTest::editsThroughBothBoxesAreStoredAtTheMove()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(QVariantList, stored);
+    Fixture fixture;
+    fixture.WriteSetup(setup);
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    fixture.Type("otazka", QStringLiteral("sunshine"));
+    fixture.Type("odpoved", QStringLiteral("slniečko"));
+    QCOMPARE(tools::ReadRows(path).first(), Pair("sun", "slnko"));  // nothing is written before the move
+    fixture.Click("Command2");
+    QCOMPARE(tools::ReadRows(path).first(), stored);
+    fixture.Click("Command3");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("sunshine"));
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slniečko"));
+}
+
+void TrainerEditingTest::editsDuringTheQuizAreStoredByOk()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command7");
+    fixture.Type("otazka", QStringLiteral("Sun"));
+    fixture.Answer(QStringLiteral("slnko"));
+    QCOMPARE(tools::ReadRows(path).first(), Pair("Sun", "slnko"));
+}
+
+void TrainerEditingTest::addAndDelete()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    fixture.Click("Command2");
+    fixture.Click("Command10");
+    QCOMPARE(fixture.Text("otazka"), QString());
+    QCOMPARE(fixture.Text("odpoved"), QString());
+    fixture.Type("otazka", QStringLiteral("comet"));
+    fixture.Type("odpoved", QStringLiteral("kométa"));
+    fixture.Click("Command2");
+    QCOMPARE(tools::ReadRows(path).size(), 4);
+    QCOMPARE(tools::ReadRows(path).last(), Pair("comet", "kométa"));
+
+    // Delete removes the current record at once; its words stay shown until the next move.
+    fixture.Click("Command3");
+    fixture.Click("Command3");
+    fixture.Click("Command3");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
+    fixture.Click("Command9");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
+    QCOMPARE(tools::ReadRows(path), (QList<QVariantList>{Pair("sun", "slnko"), Pair("star", "hviezda"), Pair("comet", "kométa")}));
+    QCOMPARE(fixture.Text("Text6"), QStringLiteral("3"));
+    QCOMPARE(fixture.answerer.Messages(), QStringList());
+    fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("star"));
+}
+
+void TrainerEditingTest::bothEndsOfTheTable()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    fixture.Click("Command3");
+    QCOMPARE(fixture.Text("otazka"), QString());
+    QCOMPARE(fixture.Text("odpoved"), QString());
+    fixture.Click("Command3");
+    QCOMPARE(fixture.Text("otazka"), QString());
+    fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("sun"));
+    for (int i = 0; i < 3; ++i)
+        fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), QString());
+    fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), QString());
+    fixture.Click("Command3");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("star"));
+    QCOMPARE(fixture.answerer.Messages(), QStringList());
+    QCOMPARE(tools::ReadRows(path), ThreeWords());
+}
+
+void TrainerEditingTest::addAndDeleteWithoutAFileOrRecord()
+{
+    Fixture fixture;
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.Click("Command1");
+    fixture.Click("Command10");
+    fixture.Click("Command9");
+    fixture.Click("Command2");
+    fixture.Click("Command3");
+    QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoVocabulary, kNoVocabulary}));
+
+    fixture.OpenThroughDialog(path);
+    fixture.answerer.Clear();
+    fixture.Click("Command9");
+    fixture.Click("Command9");  // right after a delete there is no current record
+    QCOMPARE(fixture.answerer.Messages(), QStringList{kNoRecord});
+    for (int i = 0; i < 3; ++i)
+        fixture.Click("Command2");
+    fixture.Click("Command9");  // past the end
+    QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoRecord, kNoRecord}));
+    QCOMPARE(tools::ReadRows(path).size(), 2);
+}
+
+void TrainerEditingTest::leavingEditModeBeforeAnyQuiz()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    fixture.Click("Command13");
+    QVERIFY(fixture.Shown("Command4"));
+    QVERIFY(fixture.Get("Command7")->isEnabled());
+    QCOMPARE(fixture.Text("Text5"), QString());
+    fixture.Answer(QStringLiteral("slnko"));
+    QCOMPARE(fixture.Text("Text5"), QStringLiteral("1"));
+    QCOMPARE(fixture.Text("Text3"), QStringLiteral("100%"));
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
+}
+
+void TrainerEditingTest::settingsRefusedWhileEditing()
+{
+    Fixture fixture;
+    fixture.Start();
+    fixture.Click("Command1");
+    fixture.Action("nastav")->trigger();
+    QCOMPARE(fixture.answerer.Messages(), QStringList{kCloseEditingFirst});
+    QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
+    QVERIFY(!fixture.Shown("Frame4"));
+    fixture.Click("Command13");
+    fixture.Action("nastav")->trigger();
+    QVERIFY(fixture.Shown("Frame4"));
+    // Entering the editing mode with the panel open is not prevented.
+    fixture.Click("Command1");
+    QVERIFY(fixture.Shown("Frame4"));
+    QVERIFY(fixture.Shown("Command2"));
+}
+
+void TrainerEditingTest::peek_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("tabun") << false << "tabun" << true;
+    QTest::newRow("capital first letter") << false << "Tabun" << false;
+    QTest::newRow("space before") << false << " tabun" << false;
+    QTest::newRow("space after") << false << "tabun " << false;
+    QTest::newRow("empty") << false << "" << false;
+    QTest::newRow("cancel") << true << "" << false;
+}
+
+void TrainerEditingTest::peek()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QFETCH(bool, shown);
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command7");
+    fixture.answerer.Clear();
+    if (cancel)
+        fixture.answerer.CancelInput();
+    else
+        fixture.answerer.AnswerInput(typed);
+    fixture.Click("Command5");
+    QCOMPARE(fixture.answerer.seen.size(), 1);  // the input box, and no message after it
+    QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("input"));
+    QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
+    QCOMPARE(fixture.answerer.seen[0].text, kPrompt);
+    QCOMPARE(fixture.Shown("odpoved"), shown);
+    QCOMPARE(fixture.Shown("Command12"), shown);
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slnko"));
+}
+
+void TrainerEditingTest::peekStaysThroughTheQuizUntilHidden()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command7");
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Action("he")->trigger();
+    QVERIFY(fixture.Shown("odpoved"));
+    fixture.Answer(QStringLiteral("slnko"));
+    QVERIFY(fixture.Shown("odpoved"));
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("mesiac"));
+    fixture.Click("Command6");
+    fixture.Action("begin")->trigger();
+    QVERIFY(fixture.Shown("odpoved"));
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slnko"));
+    fixture.Click("Command12");
+    QVERIFY(!fixture.Shown("odpoved"));
+    QVERIFY(!fixture.Shown("Command12"));
+}
+
+void TrainerEditingTest::peekDuringEditMode()
+{
+    Fixture fixture;
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command1");
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Click("Command5");
+    QVERIFY(fixture.Shown("Command12"));
+    fixture.Click("Command12");
+    QVERIFY(!fixture.Shown("odpoved"));
+    QVERIFY(fixture.Shown("Command2"));
+    // "Edituj" again shows the answer box and hides "Schovaj".
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Click("Command5");
+    fixture.Click("Command1");
+    QVERIFY(fixture.Shown("odpoved"));
+    QVERIFY(!fixture.Shown("Command12"));
+}
+
+void TrainerEditingTest::peekWithANewPassword()
+{
+    trainer::PeekPassword password;
+    QString error;
+    QVERIFY2(password.Set(QStringLiteral("Čaj o piatej"), &error), qPrintable(error));
+    Fixture fixture;
+    fixture.Start();
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Click("Command5");
+    QVERIFY(!fixture.Shown("odpoved"));
+    fixture.answerer.AnswerInput(QStringLiteral("Čaj o piatej"));
+    fixture.Click("Command5");
+    QVERIFY(fixture.Shown("odpoved"));
+}
+
+QTEST_MAIN(TrainerEditingTest)
+#include "test_trainer_editing.moc"
