@@ -10,6 +10,7 @@ namespace tools {
     X(Export)              \
     X(Info)                \
     X(Kvtml)               \
+    X(Dictation)           \
     X(Help)                \
     /* end of the list */
 
