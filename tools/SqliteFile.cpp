@@ -52,13 +52,20 @@ SqliteFile::SqliteFile(const QString& path, Access access) : path_(path), connec
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!db_.open())
-        Fail(QStringLiteral("cannot be opened: %1").arg(db_.lastError().databaseText()));
-    if (!common::RegisterSqlFunctions(db_))
-        Fail(QStringLiteral("cannot be opened"));
+    const bool opened = db_.open() && common::RegisterSqlFunctions(db_);
+    if (!opened) {
+        const QString reason = db_.lastError().databaseText();
+        Close();
+        Fail(QStringLiteral("cannot be opened: %1").arg(reason));
+    }
 }
 
 SqliteFile::~SqliteFile()
+{
+    Close();
+}
+
+void SqliteFile::Close()
 {
     db_.close();
     db_ = QSqlDatabase();

@@ -35,6 +35,8 @@ public:
     [[noreturn]] void Fail(const QString& reason) const;
 
 private:
+    void Close();
+
     QString path_;
     QString connectionName_;
     QSqlDatabase db_;

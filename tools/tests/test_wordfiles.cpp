@@ -287,6 +287,8 @@ void WordFilesTest::notDatabases_data()
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("text") << QByteArray("dog,pes\n") << true;
     QTest::newRow("random bytes") << QByteArray("\x00\xff\x13\x37SQLite", 10) << true;
+    QTest::newRow("database header, then garbage")
+        << QByteArray("SQLite format 3", 16) + QByteArray(4096, '\x5a') << true;
 }
 
 void WordFilesTest::notDatabases()
