@@ -10,6 +10,7 @@
 #include "tools/WordFiles.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -66,6 +67,39 @@ QVariant StoredClue(const QString& path, int row)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     return clue;
+}
+
+// Notes whether Timer1 runs at the moment each message box appears.
+class MessageWatcher : public QObject {
+public:
+    explicit MessageWatcher(const QTimer* timer) : timer_(timer) { qApp->installEventFilter(this); }
+    QList<bool> timerRunning;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            timerRunning << timer_->isActive();
+        return false;
+    }
+
+private:
+    const QTimer* timer_;
+};
+
+// Makes a file of a layout the database tool does not make.
+void RunSql(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& statement : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
 }
 
 // The trainer's main window stands in as the parent; the hangman window is shown beside it.
@@ -207,6 +241,7 @@ private slots:
     void cancelAtFirstOpening();
     void cancelLaterKeepsDatabase();
     void unusableFileKeepsDatabase();
+    void tableLackingFieldsStillPlays();
     void lastWordAndEndOfTable();
     void noDatabaseLettersDoNothing();
 
@@ -411,8 +446,10 @@ void TestHangmanWindow::tenMistakesOverTwoWordsLose()
     QCOMPARE(f.Counter(), QStringLiteral("1"));
     QVERIFY(!f.answerer.Messages().contains(kLost));
     QVERIFY(!f.AnyTimerActive());
+    MessageWatcher watcher(f.Find<QTimer>(QStringLiteral("Timer1")));
     f.Click("w");
     QCOMPARE(f.answerer.Messages(), (QStringList{kWordDone, kLost}));
+    QCOMPARE(watcher.timerRunning, QList<bool>{true});  // the animation starts before the message
     QCOMPARE(f.answerer.seen.constLast().title, QStringLiteral("Lexora"));
     QCOMPARE(f.Counter(), QStringLiteral("1"));
     QCOMPARE(f.VisibleElements().size(), 19);
@@ -522,6 +559,20 @@ void TestHangmanWindow::unusableFileKeepsDatabase()
     QCOMPARE(f.Box("Text29")->text(), QStringLiteral("mačka"));
     QCOMPARE(f.SlotTexts().constFirst(), QStringLiteral("c"));
     f.Click("at");
+    QCOMPARE(f.answerer.Messages(), (QStringList{kWordDone, kNoMoreWords}));
+}
+
+void TestHangmanWindow::tableLackingFieldsStillPlays()
+{
+    Fixture f;
+    const QString path = f.dir.filePath("short.man");
+    RunSql(path, {R"(CREATE TABLE zamestnanci ("1" TEXT, "2" TEXT, "6" TEXT))",
+                  R"(INSERT INTO zamestnanci VALUES ('o', 'x', 'vôl'))"});
+    f.Open(path);
+    // The fields it has are bound; the missing ones leave their boxes empty.
+    QCOMPARE(f.Box("Text29")->text(), QStringLiteral("vôl"));
+    QCOMPARE(f.SlotsShown(), QStringLiteral("vv----"));
+    f.Click("ox");
     QCOMPARE(f.answerer.Messages(), (QStringList{kWordDone, kNoMoreWords}));
 }
 
