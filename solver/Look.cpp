@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -32,10 +33,17 @@ QPixmap TitlePicture()
     letters.setBold(true);
     painter.setFont(letters);
     painter.setPen(kInk);
-    const QString strip = QStringLiteral("K S L O V O A T");
-    painter.drawText(QRect(0, 6, kTitlePictureSize.width(), 18), Qt::AlignHCenter, strip);
+    const QString before = QStringLiteral("K ");
+    const QString word = QStringLiteral("S L O V O");
+    const QString strip = before + word + QStringLiteral(" A T");
+    const QFontMetrics metrics(letters);
+    const int left = (kTitlePictureSize.width() - metrics.horizontalAdvance(strip)) / 2;
+    constexpr int kStripBaseline = 20;
+    painter.drawText(left, kStripBaseline, strip);
+    const int strikeY = kStripBaseline - metrics.xHeight() / 2;
+    const int strikeLeft = left + metrics.horizontalAdvance(before);
     painter.setPen(QPen(kMark, 2));
-    painter.drawLine(98, 15, 154, 15);
+    painter.drawLine(strikeLeft, strikeY, strikeLeft + metrics.horizontalAdvance(word), strikeY);
 
     QFont title(QStringLiteral("Liberation Serif"));
     title.setPixelSize(38);

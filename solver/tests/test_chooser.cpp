@@ -1,0 +1,158 @@
+#include "Fixtures.h"
+#include "WindowDriver.h"
+
+#include "solver/MainWindow.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+
+using driver::Find;
+using solver::MainWindow;
+
+class TestChooser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsTextFiles();
+    void keepsPlaceBetweenUses();
+    void doubleClickActsAsOk();
+    void unavailableDrive();
+
+private:
+    QWidget* OpenChooser(const char* menuItem);
+    QStringList Files(QWidget* chooser) const;
+    QString DirPath(QWidget* chooser) const;
+
+    QTemporaryDir dir_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<testsupport::ModalAnswerer> answerer_;
+};
+
+void TestChooser::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir_.isValid());
+    const QByteArray puzzle = fixtures::PuzzleBytes({"AB", "CD"});
+    for (const char* name : {"a.txt", "B.TXT", "c.dat", ".hidden.txt"})
+        QVERIFY(!fixtures::WriteFile(dir_.path(), name, puzzle).isEmpty());
+    QVERIFY(QDir(dir_.path()).mkpath("sub/deeper"));
+    QVERIFY(!fixtures::WriteFile(dir_.filePath("sub"), "d.txt", "AB\r\n").isEmpty());
+    // The chooser starts in the current folder.
+    QVERIFY(QDir::setCurrent(dir_.path()));
+}
+
+void TestChooser::init()
+{
+    answerer_ = std::make_unique<testsupport::ModalAnswerer>();
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestChooser::cleanup()
+{
+    window_.reset();
+    answerer_.reset();
+}
+
+QWidget* TestChooser::OpenChooser(const char* menuItem)
+{
+    auto* action = Find<QAction>(window_.get(), menuItem);
+    action->setEnabled(true);
+    action->trigger();
+    return driver::Chooser(*window_);
+}
+
+QStringList TestChooser::Files(QWidget* chooser) const
+{
+    QStringList names;
+    auto* list = Find<QListWidget>(chooser, "File1");
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+QString TestChooser::DirPath(QWidget* chooser) const
+{
+    return Find<QTreeWidget>(chooser, "Dir1")->currentItem()->data(0, Qt::UserRole).toString();
+}
+
+void TestChooser::listsTextFiles()
+{
+    QWidget* chooser = OpenChooser("OtvOsm");
+    QCOMPARE(chooser->objectName(), QStringLiteral("NovForm"));
+    QCOMPARE(chooser->windowTitle(), QStringLiteral("Otovriť súbor"));
+    QCOMPARE(DirPath(chooser), dir_.path());
+    // Hidden files stay out; the pattern takes either case, as on the system the files come from.
+    QCOMPARE(Files(chooser), (QStringList{"a.txt", "B.TXT"}));
+    auto* dirs = Find<QTreeWidget>(chooser, "Dir1");
+    QCOMPARE(dirs->currentItem()->childCount(), 1);
+    QCOMPARE(dirs->currentItem()->child(0)->text(0), QStringLiteral("sub"));
+    const QString drive = Find<QComboBox>(chooser, "Drive1")->currentData().toString();
+    QVERIFY(dir_.path().startsWith(drive));
+    QCOMPARE(dirs->topLevelItem(0)->data(0, Qt::UserRole).toString(), drive);
+}
+
+void TestChooser::keepsPlaceBetweenUses()
+{
+    QWidget* chooser = OpenChooser("OtvSlv");
+    auto* dirs = Find<QTreeWidget>(chooser, "Dir1");
+    const QList<QTreeWidgetItem*> sub = dirs->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(sub.size(), 1);
+    const QPoint center = dirs->visualItemRect(sub.front()).center();
+    QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, center);
+    QCOMPARE(DirPath(chooser), dir_.filePath("sub"));
+    QCOMPARE(Files(chooser), QStringList{"d.txt"});
+    QVERIFY(driver::ClickFile(chooser, "d.txt"));
+    QTest::mouseClick(Find<QPushButton>(chooser, "Zrusit"), Qt::LeftButton);
+    QVERIFY(window_->State().WordListPath.isEmpty());
+
+    chooser = OpenChooser("OtvSlv");
+    QCOMPARE(DirPath(chooser), dir_.filePath("sub"));
+    QCOMPARE(Find<QListWidget>(chooser, "File1")->selectedItems().size(), 1);
+    QTest::mouseClick(Find<QPushButton>(chooser, "OK"), Qt::LeftButton);
+    QCOMPARE(window_->State().WordListPath, dir_.filePath("sub/d.txt"));
+}
+
+void TestChooser::doubleClickActsAsOk()
+{
+    QWidget* chooser = OpenChooser("OtvOsm");
+    QVERIFY(driver::ClickFile(chooser, "B.TXT", true));
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(window_->isEnabled());
+    QCOMPARE(Find<QTextEdit>(window_.get(), "RichTextBox1")->toPlainText(), QStringLiteral("A B \nC D \n"));
+    QVERIFY(Find<QLineEdit>(window_.get(), "Text2")->isEnabled());
+    QVERIFY(answerer_->seen.isEmpty());
+}
+
+void TestChooser::unavailableDrive()
+{
+    QWidget* chooser = OpenChooser("OtvOsm");
+    auto* drives = Find<QComboBox>(chooser, "Drive1");
+    const QString gone = dir_.filePath("unplugged");
+    drives->addItem(gone, gone);
+    drives->setCurrentIndex(drives->count() - 1);
+
+    QCOMPARE(answerer_->Messages(), QStringList{qt_error_string(ENOENT)});
+    QCOMPARE(answerer_->seen.front().title, QStringLiteral("Vortana"));
+    QCOMPARE(drives->currentData().toString(), QStringLiteral("/"));
+    QCOMPARE(DirPath(chooser), QStringLiteral("/"));
+    QCOMPARE(Find<QTreeWidget>(chooser, "Dir1")->topLevelItem(0)->text(0), QStringLiteral("/"));
+}
+
+QTEST_MAIN(TestChooser)
+#include "test_chooser.moc"
