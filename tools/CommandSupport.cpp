@@ -1,7 +1,5 @@
 #include "CommandSupport.h"
 
-#include "common/DataControl.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,9 +23,9 @@ QChar SeparatorFromName(const QString& value)
         return u',';
     if (value == u"semicolon")
         return u';';
-    if (value.size() == 1)
+    if (value.size() == 1 && value != u"\"")
         return value.at(0);
-    throw common::DataError(QStringLiteral("--separator takes one character, \"tab\", \"comma\" or \"semicolon\""));
+    throw ArgumentError(QStringLiteral("--separator takes one character (not a quote), tab, comma or semicolon"));
 }
 
 }  // namespace
@@ -96,7 +94,7 @@ DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QSt
     DelimitedOptions options;
     options.separator = SeparatorFor(parser, input);
     if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
-        throw common::DataError(QStringLiteral("--header and --no-header exclude each other"));
+        throw ArgumentError(QStringLiteral("--header and --no-header exclude each other"));
     if (parser.isSet(kHeaderOption))
         options.header = HeaderMode::Present;
     if (parser.isSet(kNoHeaderOption))

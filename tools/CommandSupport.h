@@ -3,12 +3,20 @@
 #include "Commands.h"
 #include "WordFiles.h"
 
+#include "common/DataControl.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QString>
 
 // What the commands of dbtool share: messages, arguments, input and output.
 namespace tools {
+
+// A wrong option value found while a command runs; dbtool reports it as a wrong command line.
+class ArgumentError : public common::DataError {
+public:
+    using DataError::DataError;
+};
 
 void PrintError(const QString& message);  // "dbtool: message" on stderr
 void PrintOut(const QString& text);       // a line on stdout
@@ -30,7 +38,7 @@ QChar SeparatorFor(const QCommandLineParser& parser, const QString& path);
 
 // The options of commands that read delimited text: --separator, --header, --no-header, --columns.
 void AddDelimitedOptions(QCommandLineParser& parser);
-// The options for reading `input` ("-" is standard input); throws common::DataError for a bad option.
+// The options for reading `input` ("-" is standard input); throws ArgumentError for a bad option.
 DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input);
 // Reads delimited rows of `kind` from `input`; a bad line throws with the input's name and line number.
 QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind);

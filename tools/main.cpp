@@ -1,8 +1,6 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 
-#include "common/DataControl.h"
-
 #include <QCoreApplication>
 
 // dbtool: makes, fills, exports and describes the suite's database files (see "dbtool --help").
@@ -27,6 +25,8 @@ int main(int argc, char* argv[])
         return help->run({QLatin1String(command->name)});
     try {
         return command->run(arguments);
+    } catch (const tools::ArgumentError& error) {
+        return tools::UsageError(*command, error.message());
     } catch (const common::DataError& error) {
         tools::PrintError(error.message());
         return tools::kExitFailure;

@@ -164,6 +164,8 @@ void CliTest::wrongCommandLines_data()
     QTest::newRow("too few") << QStringList{"import", "x.ang"} << "usage: dbtool import";
     QTest::newRow("too many") << QStringList{"info", "a", "b"} << "too many";
     QTest::newRow("unknown option") << QStringList{"export", "x.ang", "--sepparator", ";"} << "sepparator";
+    QTest::newRow("two-character separator") << QStringList{"create", "vocabulary", "x.ang", "-", "--separator", "::"}
+                                             << "--separator";
     QTest::newRow("kvtml of postcodes") << QStringList{"kvtml", "postcodes", "rsp.dat", "a.kvtml"} << "KIND";
 }
 
