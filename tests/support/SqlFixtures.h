@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Small helpers for tests that build database files of any layout and read back what was stored.
+namespace testsupport {
+
+// Runs SQL statements on a file (made when missing), each through its own short-lived connection.
+void ExecSql(const QString& path, const QStringList& statements);
+
+// Every value of every row that a query returns, row after row.
+QVariantList ColumnValues(const QString& path, const QString& sql);
+
+void WriteFile(const QString& path, const QByteArray& content);
+
+}  // namespace testsupport
