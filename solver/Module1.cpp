@@ -86,22 +86,26 @@ void Module1::SearchWord(const QString& word)
     if (length < 2)
         return;
     const auto first = static_cast<char32_t>(chars.front());
+    const int rows = RowCount;
+    const int cols = ColCount;
 
-    for (int row = 0; row < RowCount; ++row) {
-        for (int col = 0; col < ColCount; ++col) {
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
             if (Grid[row][col].Letter != first)
                 continue;
             for (const Direction& d : kDirections) {
-                bool matched = true;
-                for (qsizetype k = 1; k < length && matched; ++k) {
-                    const qsizetype r = row + k * d.rowStep;
-                    const qsizetype c = col + k * d.colStep;
-                    matched = r >= 0 && r < RowCount && c >= 0 && c < ColCount
-                              && Grid[r][c].Letter == static_cast<char32_t>(chars[k]);
-                }
-                if (!matched)
+                // The word must fit inside the puzzle in this direction before any letter is compared.
+                const qsizetype lastRow = row + (length - 1) * d.rowStep;
+                const qsizetype lastCol = col + (length - 1) * d.colStep;
+                if (lastRow < 0 || lastRow >= rows || lastCol < 0 || lastCol >= cols)
                     continue;
-                for (qsizetype k = 0; k < length; ++k)
+                qsizetype k = 1;
+                while (k < length
+                       && Grid[row + k * d.rowStep][col + k * d.colStep].Letter == static_cast<char32_t>(chars[k]))
+                    ++k;
+                if (k < length)
+                    continue;
+                for (k = 0; k < length; ++k)
                     Grid[row + k * d.rowStep][col + k * d.colStep].Found = kFound;
             }
         }

@@ -1,7 +1,5 @@
 #include "WordListReader.h"
 
-#include "Letters.h"
-
 namespace solver {
 
 namespace {
@@ -48,7 +46,7 @@ void WordListReader::Append(QString& item, qsizetype& length, char32_t c) const
 {
     if (length >= maxItemLength_)
         return;
-    item += LetterText(c);
+    item.append(QStringView(QChar::fromUcs4(c)));
     ++length;
 }
 
