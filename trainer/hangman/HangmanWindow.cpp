@@ -160,7 +160,7 @@ void HangmanWindow::StoreEdits()
     da->Update();
 }
 
-void HangmanWindow::paintEvent(QPaintEvent* /*event*/)
+void HangmanWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor windowText = common::SystemColorValue(common::SystemColor::WindowText);
