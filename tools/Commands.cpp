@@ -11,6 +11,7 @@ namespace tools {
     X(Info)                \
     X(Kvtml)               \
     X(Dictation)           \
+    X(PeekPassword)        \
     X(Help)                \
     /* end of the list */
 

@@ -67,8 +67,7 @@ bool Finish(QSettings& settings, QString* error)
     if (settings.status() == QSettings::NoError)
         return true;
     if (error) {
-        *error = QStringLiteral("Nastavenie sa nepodarilo zapísať do súboru „%1“.")
-                     .arg(QDir::toNativeSeparators(settings.fileName()));
+        *error = QStringLiteral("cannot write the settings file %1").arg(QDir::toNativeSeparators(settings.fileName()));
     }
     return false;
 }
@@ -95,7 +94,8 @@ bool PeekPassword::Matches(const QString& typed) const
         return false;
     QSettings settings(settingsPath_, QSettings::IniFormat);
     if (!settings.childGroups().contains(QLatin1String(kGroup))) {
-        const Record fallback = NewRecord(QString::fromLatin1(kPeekPasswordDefault));
+        // Hashed once per run, with a salt of its own like any other password.
+        static const Record fallback = NewRecord(QString::fromLatin1(kPeekPasswordDefault));
         return SameBytes(Derive(typed, fallback), fallback.hash);
     }
     settings.beginGroup(QLatin1String(kGroup));
@@ -114,7 +114,7 @@ bool PeekPassword::Set(const QString& password, QString* error)
 {
     if (password.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Heslo nesmie byť prázdne.");
+            *error = QStringLiteral("the password must not be empty");
         return false;
     }
     const Record record = NewRecord(password);

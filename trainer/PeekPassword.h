@@ -22,7 +22,8 @@ public:
     // default one is the password; with a damaged setting, nothing matches until a new one is set.
     bool Matches(const QString& typed) const;
 
-    // Stores a new password; false with a reason in `error` when it is empty or cannot be written.
+    // Stores a new password; false with a reason for the database tool's user in `error` when it is
+    // empty or cannot be written.
     bool Set(const QString& password, QString* error);
     // Forgets a password that was set, so the default one applies again.
     bool Reset(QString* error);
