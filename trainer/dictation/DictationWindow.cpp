@@ -133,6 +133,7 @@ void DictationWindow::CreateMenu()
     // The window has no title bar, so its menu stays inside it even on desktops with a global menu.
     menuBar_->setNativeMenuBar(false);
     KeepSystemColours(menuBar_);
+    menuBar_->setAutoFillBackground(true);
     prog = menuBar_->addMenu(QStringLiteral("Program"));
     prog->setObjectName(QStringLiteral("prog"));
 
