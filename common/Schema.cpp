@@ -71,7 +71,7 @@ QStringList CreateStatements(FileKind kind)
         break;
     case FileKind::Dictionary:
     case FileKind::Postcodes:
-        statements << SplitStatements(kWordPairTableSql) << SplitStatements(kLookupViewsSql);
+        statements << SplitStatements(kLookupWordPairTableSql) << SplitStatements(kLookupViewsSql);
         break;
     }
     statements << QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)

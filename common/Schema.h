@@ -28,16 +28,37 @@ inline constexpr auto kViewSlovak = "Cesky";
 inline constexpr auto kViewEnglish = "Anglicky";
 inline constexpr auto kRowKeyColumn = "RowKey";
 
+// The dictionary and postal-code files keep each column's text folded to one letter case (FoldCase)
+// in a key column beside it, indexed, so that a search by the beginning of a word reads only the
+// rows that match. SQLite computes the keys with fold_case (common/SqlFunctions.h) on every write;
+// a connection without that function cannot add or change rows, so a key is never stale.
+inline constexpr auto kSlovakKeyColumn = "CeskyKey";
+inline constexpr auto kEnglishKeyColumn = "AnglickyKey";
+
 inline constexpr auto kWordPairTableSql = R"sql(
 CREATE TABLE Anglictina (
     Anglicky TEXT,
     Cesky TEXT
 ))sql";
 
+// The word-pair table of the dictionary and postal-code files. Generated columns are left out of
+// "PRAGMA table_info", so readers that list the table's columns see Anglicky and Cesky only.
+inline constexpr auto kLookupWordPairTableSql = R"sql(
+CREATE TABLE Anglictina (
+    Anglicky TEXT,
+    Cesky TEXT,
+    AnglickyKey TEXT GENERATED ALWAYS AS (fold_case(Anglicky)) STORED,
+    CeskyKey TEXT GENERATED ALWAYS AS (fold_case(Cesky)) STORED
+);
+CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey);
+CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey)
+)sql";
+
+// Sorted by the key columns, so that their indexes give the order without reading the whole table.
 inline constexpr auto kLookupViewsSql = R"sql(
 CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina;
-CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY Cesky;
-CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY Anglicky
+CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskyKey;
+CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickyKey
 )sql";
 
 // Fields "1" to "5" and "7" hold the letters of a word of up to six letters, "6" its clue.

@@ -1,13 +1,286 @@
 #include "LookupWindow.h"
 
+#include "Appearance.h"
+#include "DataGrid.h"
+#include "Design.h"
+#include "Filter.h"
+#include "GridModel.h"
+#include "common/Colors.h"
+#include "common/DataControl.h"
+#include "common/Messages.h"
+#include "common/Schema.h"
+#include "common/Units.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 namespace lookup {
 
-LookupWindow::LookupWindow(Configuration, QWidget* parent) : QWidget(parent)
+namespace {
+
+namespace schema = common::schema;
+
+constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
+// The record selectors at the left of the grid, in twips.
+constexpr int kRecordSelectorWidth = 240;
+const QString kHelpPage = QStringLiteral("index.htm");
+
+}  // namespace
+
+LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
+    : QWidget(parent), configuration_(configuration), design_(DesignOf(configuration))
 {
     setObjectName(QStringLiteral("MainFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(design_.caption);
+    if (design_.ownWindow) {
+        // A sizable frame with a title bar but no maximise box.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
+    } else {
+        // No border or title bar and no task-bar button.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
+
+    CreateControls();
+    CreateMenu();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Tarvik can be resized, but everything inside stays where it is.
+    layout->setSizeConstraint(design_.ownWindow ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->activate();
+    resize(layout->sizeHint());
+
+    Data1 = new common::DataControl(QStringLiteral("Data1"), this);
+    Data1->SetDatabaseName(design_.databaseName);
+    Data1->SetRecordSource(QLatin1String(schema::kViewStart));
+    Data1->SetRecordsetType(common::RecordsetType::Dynaset);
+    // A message box must not open while the grid's model is in the middle of writing a row.
+    connect(Data1, &common::DataControl::StoreFailed, this, &LookupWindow::Data1StoreFailed, Qt::QueuedConnection);
+
+    model_ = new GridModel(Data1, this);
+    model_->SetHeadings(design_.heading1, design_.heading2);
+    DBGrid1->setModel(model_);
+    const int columnWidth = (common::TwipsToPixels(design_.grid.width) - common::TwipsToPixels(kRecordSelectorWidth)
+                             - DBGrid1->verticalScrollBar()->sizeHint().width()) / 2;
+    DBGrid1->setColumnWidth(GridModel::SlovakColumn, columnWidth);
+    DBGrid1->setColumnWidth(GridModel::EnglishColumn, columnWidth);
+    connect(model_, &GridModel::ReadFailed, this, &LookupWindow::ShowProblem);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &LookupWindow::DBGrid1HeadClick);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &LookupWindow::DBGrid1RowColChange);
+    connect(DBGrid1, &DataGrid::DeleteRequested, this, &LookupWindow::DBGrid1Delete);
+    for (int index = 0; index < 2; ++index)
+        connect(Text1[index], &QLineEdit::textChanged, this, [this, index] { Text1Change(index); });
+
+    FormLoad();
 }
 
-void LookupWindow::StoreEdits() {}
+LookupWindow::~LookupWindow()
+{
+    // Nothing may reach this window any more while its edits are written.
+    disconnect(Data1, nullptr, this, nullptr);
+    StoreEdits();
+}
+
+void LookupWindow::CreateControls()
+{
+    // The controls lie in a client area of the design's size below the menu bar.
+    client_ = new QWidget(this);
+    client_->setFixedSize(common::TwipsToPixels(design_.clientWidth), common::TwipsToPixels(design_.clientHeight));
+    const auto place = [](QWidget* control, const Place& at) { common::PlaceAt(control, at.left, at.top, at.width, at.height); };
+
+    Frame1 = new QGroupBox(QStringLiteral("Hladaj"), client_);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, design_.frame1);
+    if (configuration_ == Configuration::Dictionary)
+        common::SetBackground(Frame1, common::FromBgr(kDictionaryFrameBackground));
+    new ReadableText(Frame1, QPalette::Window, QPalette::WindowText);
+
+    const auto label = [&](const char* name, const QString& caption, const Place& at) {
+        auto* control = new QLabel(caption, Frame1);
+        control->setObjectName(QLatin1String(name));
+        place(control, at);
+        new ReadableText(control, QPalette::Window, QPalette::WindowText);
+        return control;
+    };
+    const auto searchBox = [&](int index, const Place& at) {
+        auto* control = new QLineEdit(Frame1);
+        control->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        place(control, at);
+        KeepSystemColours(control);
+        return control;
+    };
+    Label1 = label("Label1", design_.label1, design_.label1Place);
+    Text1[0] = searchBox(0, design_.text0);
+    Label2 = label("Label2", design_.label2, design_.label2Place);
+    Text1[1] = searchBox(1, design_.text1);
+
+    DBGrid1 = new DataGrid(client_);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    place(DBGrid1, design_.grid);
+    DBGrid1->SetCaption(design_.gridCaption);
+    DBGrid1->verticalHeader()->setFixedWidth(common::TwipsToPixels(kRecordSelectorWidth));
+}
+
+void LookupWindow::CreateMenu()
+{
+    menuBar_ = new QMenuBar(this);
+    // The dictionary has no title bar: its menu, with the only way to close it, stays inside the window.
+    menuBar_->setNativeMenuBar(false);
+    KeepSystemColours(menuBar_);
+    const auto menu = [this](const char* name, const QString& caption) {
+        QMenu* created = menuBar_->addMenu(caption);
+        created->setObjectName(QLatin1String(name));
+        return created;
+    };
+    const auto item = [](QMenu* owner, const char* name, const QString& caption) {
+        QAction* action = owner->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    if (configuration_ == Configuration::Dictionary) {
+        opt = menu("opt", QStringLiteral("&Funkce"));
+        kon = item(opt, "kon", QStringLiteral("Koniec"));
+    } else {
+        files = menu("files", QStringLiteral("File"));
+        kon = item(files, "kon", QStringLiteral("&Konec"));
+        help = menu("help", QStringLiteral("Help"));
+        about = item(help, "about", QStringLiteral("About"));
+        connect(about, &QAction::triggered, this, &LookupWindow::AboutClick);
+    }
+    connect(kon, &QAction::triggered, this, &LookupWindow::KonClick);
+}
+
+void LookupWindow::FormLoad()
+{
+    CentreOnScreen();
+    RefreshData();
+}
+
+void LookupWindow::CentreOnScreen()
+{
+    // Before the window is first shown the system has given it no frame, and the frame geometry is
+    // the client area with the menu bar.
+    const QRect outer = frameGeometry();
+    const QRect screenArea = screen()->geometry();
+    const int left = CentredEdge(common::PixelsToTwips(screenArea.width()), common::PixelsToTwips(outer.width()));
+    const int top = CentredEdge(common::PixelsToTwips(screenArea.height()), common::PixelsToTwips(outer.height()));
+    move(screenArea.x() + common::TwipsToPixels(left), screenArea.y() + common::TwipsToPixels(top));
+}
+
+void LookupWindow::Text1Change(int index)
+{
+    StoreEdits();
+    const FilterQuery filter = MakeFilter(index, Text1[0]->text(), Text1[1]->text(), tableHasKeys_);
+    Data1->SetQuery(filter.shown, filter.sql, filter.values);
+    RefreshData();
+}
+
+void LookupWindow::DBGrid1HeadClick(int column)
+{
+    StoreEdits();
+    if (column == GridModel::SlovakColumn)
+        Data1->SetRecordSource(QLatin1String(schema::kViewSlovak));
+    else if (column == GridModel::EnglishColumn)
+        Data1->SetRecordSource(QLatin1String(schema::kViewEnglish));
+    RefreshData();
+}
+
+void LookupWindow::DBGrid1RowColChange(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (previous.isValid() && current.row() != previous.row())
+        model_->StoreRow(previous.row());
+}
+
+void LookupWindow::DBGrid1Delete()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : DBGrid1->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const int row : rows) {
+        if (!model_->removeRow(row))
+            break;
+    }
+}
+
+void LookupWindow::KonClick()
+{
+    close();
+    if (configuration_ == Configuration::Postcodes)
+        QCoreApplication::quit();
+}
+
+void LookupWindow::AboutClick()
+{
+    // Opened by the desktop's own handler for the page; whether that works is not this window's concern.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(kHelpPage)));
+}
+
+void LookupWindow::Data1StoreFailed(const QString& message)
+{
+    common::ShowMessage(this, design_.messageCaption, message, QMessageBox::Warning);
+}
+
+void LookupWindow::StoreEdits()
+{
+    DBGrid1->CommitEditor();
+    model_->StoreAll();
+}
+
+void LookupWindow::closeEvent(QCloseEvent* event)
+{
+    StoreEdits();
+    event->accept();
+}
+
+void LookupWindow::RefreshData()
+{
+    // A record source that never opened its file forgets the file's name when a Refresh fails.
+    if (!Data1->IsOpen())
+        Data1->SetDatabaseName(design_.databaseName);
+    try {
+        Data1->Refresh();
+        tableHasKeys_ = TableHasKeys();
+        DBGrid1->SetCaption(design_.gridCaption);
+    } catch (const common::DataError& error) {
+        ShowProblem(error.message());
+    }
+}
+
+void LookupWindow::ShowProblem(const QString& problem)
+{
+    DBGrid1->SetCaption(problem);
+}
+
+bool LookupWindow::TableHasKeys() const
+{
+    QSqlQuery query(Data1->Connection());
+    query.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(?) WHERE name COLLATE NOCASE IN (?, ?)"));
+    query.addBindValue(QLatin1String(schema::kWordPairTable));
+    query.addBindValue(QLatin1String(schema::kSlovakKeyColumn));
+    query.addBindValue(QLatin1String(schema::kEnglishKeyColumn));
+    return query.exec() && query.next() && query.value(0).toInt() == 2;
+}
 
 }  // namespace lookup

@@ -2,20 +2,81 @@
 
 #include <QWidget>
 
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QModelIndex;
+
+namespace common {
+class DataControl;
+}
+
 namespace lookup {
+
+class DataGrid;
+class GridModel;
+struct Design;
 
 // The trainer's dictionary, or the whole of the postal-code program.
 enum class Configuration { Dictionary, Postcodes };
 
+// The lookup window: a word-pair table in a grid, narrowed keystroke by keystroke by the beginning of
+// either column as typed into the two search boxes, re-sorted by a click on a column heading.
 class LookupWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit LookupWindow(Configuration configuration, QWidget* parent = nullptr);
+    ~LookupWindow() override;
 
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.
     void StoreEdits();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+
+    void FormLoad();
+    void CentreOnScreen();
+    void Text1Change(int index);
+    void DBGrid1HeadClick(int column);
+    void DBGrid1RowColChange(const QModelIndex& current, const QModelIndex& previous);
+    void DBGrid1Delete();
+    void KonClick();
+    void AboutClick();
+    void Data1StoreFailed(const QString& message);
+
+    // Refreshes the record source; a failure is shown in the grid's caption bar.
+    void RefreshData();
+    void ShowProblem(const QString& problem);
+    bool TableHasKeys() const;
+
+    Configuration configuration_;
+    const Design& design_;
+    bool tableHasKeys_ = false;
+
+    QWidget* client_ = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1[2] = {nullptr, nullptr};
+    DataGrid* DBGrid1 = nullptr;
+    GridModel* model_ = nullptr;
+    common::DataControl* Data1 = nullptr;
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* opt = nullptr;
+    QMenu* files = nullptr;
+    QMenu* help = nullptr;
+    QAction* kon = nullptr;
+    QAction* about = nullptr;
 };
 
 }  // namespace lookup

@@ -1,0 +1,139 @@
+#include "DataGrid.h"
+
+#include "Appearance.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace lookup {
+
+namespace {
+
+// Room around the caption's text, in pixels.
+constexpr int kCaptionPadding = 6;
+
+// The column headings, kept below the grid's caption bar: the header's own area starts that far down.
+class CaptionedHeader : public QHeaderView {
+public:
+    CaptionedHeader(int captionHeight, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), captionHeight_(captionHeight)
+    {
+        setViewportMargins(0, captionHeight, 0, 0);
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize size = QHeaderView::sizeHint();
+        size.setHeight(size.height() + captionHeight_);
+        return size;
+    }
+
+private:
+    int captionHeight_;
+};
+
+}  // namespace
+
+// Remembers the cell editor that is open, so that its text can be stored before the grid is re-read.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        openEditor_ = editor;
+        return editor;
+    }
+
+    QWidget* TakeOpenEditor() const
+    {
+        QWidget* editor = openEditor_;
+        openEditor_ = nullptr;
+        return editor;
+    }
+
+private:
+    mutable QPointer<QWidget> openEditor_;
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+{
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("Caption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setAutoFillBackground(true);
+    caption_->setBackgroundRole(QPalette::Button);
+    caption_->setForegroundRole(QPalette::ButtonText);
+    caption_->setFrameShape(QFrame::Panel);
+    caption_->setFrameShadow(QFrame::Raised);
+    KeepSystemColours(caption_);
+    const int captionHeight = fontMetrics().height() + kCaptionPadding;
+
+    auto* header = new CaptionedHeader(captionHeight, this);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    setHorizontalHeader(header);
+    caption_->raise();
+    for (QWidget* part : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader()),
+                          static_cast<QWidget*>(horizontalScrollBar()), static_cast<QWidget*>(verticalScrollBar())})
+        KeepSystemColours(part);
+    new ReadableText(this, QPalette::Base, QPalette::Text);
+
+    delegate_ = new GridDelegate(this);
+    setItemDelegate(delegate_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    auto* deleteRow = new QAction(QStringLiteral("Vymazať riadok"), this);
+    deleteRow->setObjectName(QStringLiteral("DeleteRow"));
+    connect(deleteRow, &QAction::triggered, this, &DataGrid::DeleteRequested);
+    addAction(deleteRow);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void DataGrid::SetCaption(const QString& text)
+{
+    caption_->setText(text);
+}
+
+QString DataGrid::Caption() const
+{
+    return caption_->text();
+}
+
+void DataGrid::CommitEditor()
+{
+    // A closed editor is hidden at once but deleted only later.
+    if (QWidget* editor = delegate_->TakeOpenEditor(); editor && !editor->isHidden()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Delete) && state() != QAbstractItemView::EditingState) {
+        emit DeleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // Across the whole grid, above the corner and the column headings.
+    const int frame = frameWidth();
+    caption_->setGeometry(frame, frame, width() - 2 * frame, fontMetrics().height() + kCaptionPadding);
+}
+
+}  // namespace lookup

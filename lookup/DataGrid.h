@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QTableView>
+
+class QLabel;
+
+namespace lookup {
+
+class GridDelegate;
+
+// The data-bound grid: a table view with a caption bar above its column headings and record selectors
+// at the left, whose Delete key and context menu ask for the selected rows to be deleted.
+class DataGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit DataGrid(QWidget* parent);
+
+    void SetCaption(const QString& text);
+    QString Caption() const;
+    QLabel* CaptionBar() const { return caption_; }
+
+    // Puts what is typed in a cell editor still open into the model and closes the editor.
+    void CommitEditor();
+
+signals:
+    void DeleteRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    QLabel* caption_;
+    GridDelegate* delegate_;
+};
+
+}  // namespace lookup

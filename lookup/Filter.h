@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace lookup {
+
+// What one change of a search box gives the record source: the text its RecordSource shows, and the
+// statement that really runs, with the typed text only ever as a bound value.
+struct FilterQuery {
+    QString shown;
+    QString sql;
+    QVariantList values;
+};
+
+// The filter after a change in the search box `changed` (0 filters Cesky, 1 Anglicky), given the texts
+// of both boxes. `keyed` says whether the table has the folded key columns that serve prefixes
+// through an index; without them every row is tested.
+FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, bool keyed);
+
+// The smallest text greater than every text that begins with `prefix`, compared code point by code
+// point (as SQLite compares UTF-8); empty when there is none.
+QString PrefixUpperBound(const QString& prefix);
+
+// One edge of a window centred on the screen, in twips: the difference rounded to a whole number of
+// twips, halves to even, then halved with the division truncating toward zero.
+int CentredEdge(double screenTwips, double windowTwips);
+
+}  // namespace lookup

@@ -1,0 +1,297 @@
+#include "GridModel.h"
+
+#include "common/DataControl.h"
+#include "common/Schema.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace lookup {
+
+namespace {
+
+namespace schema = common::schema;
+
+// Rows read at a time: more than a screen of the grid, few enough that a keystroke stays quick.
+constexpr int kFetchBlock = 64;
+
+QString NewRowMarker()
+{
+    return QStringLiteral("*");
+}
+
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && (a.isNull() || a.toString() == b.toString());
+}
+
+}  // namespace
+
+GridModel::GridModel(common::DataControl* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
+{
+    connect(source, &common::DataControl::Refreshed, this, &GridModel::ReBind);
+    connect(source, &common::DataControl::Closing, this, &GridModel::SourceClosing);
+}
+
+void GridModel::SetHeadings(const QString& slovak, const QString& english)
+{
+    headings_[SlovakColumn] = slovak;
+    headings_[EnglishColumn] = english;
+    emit headerDataChanged(Qt::Horizontal, SlovakColumn, EnglishColumn);
+}
+
+QString GridModel::FieldName(int column)
+{
+    return QLatin1String(column == SlovakColumn ? schema::kSlovakColumn : schema::kEnglishColumn);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(rows_.size()) + (editable_ ? 1 : 0);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+bool GridModel::IsNewRowLine(int row) const
+{
+    return editable_ && row == rows_.size();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || index.row() >= rows_.size())
+        return {};
+    const QVariant& value = rows_[index.row()].values[index.column()];
+    return value.isNull() ? QString() : value.toString();
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < ColumnCount ? headings_[section] : QString();
+    return IsNewRowLine(section) ? NewRowMarker() : QString();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable_)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !editable_)
+        return false;
+    const QString text = value.toString();
+    // An emptied cell holds Null, as a field cleared in a data grid does.
+    const QVariant stored = text.isEmpty() ? QVariant() : QVariant(text);
+    const int row = index.row();
+    if (IsNewRowLine(row)) {
+        if (stored.isNull())
+            return false;
+        Row added;
+        added.state = RowState::New;
+        added.values[index.column()] = stored;
+        // The new-row line becomes the added row, and a fresh new-row line appears below it.
+        beginInsertRows(QModelIndex(), row + 1, row + 1);
+        rows_.append(added);
+        endInsertRows();
+        emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
+        return true;
+    }
+    Row& target = rows_[row];
+    if (SameValue(target.values[index.column()], stored))
+        return true;
+    target.values[index.column()] = stored;
+    if (target.state != RowState::New) {
+        const bool changed = !SameValue(target.values[0], target.stored[0]) || !SameValue(target.values[1], target.stored[1]);
+        target.state = changed ? RowState::Edited : RowState::Stored;
+    }
+    emit dataChanged(index, index);
+    emit headerDataChanged(Qt::Vertical, row, row);
+    return true;
+}
+
+bool GridModel::HasPendingEdits() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.state != RowState::Stored; });
+}
+
+bool GridModel::StoreRow(int row)
+{
+    if (row < 0 || row >= rows_.size() || rows_[row].state == RowState::Stored)
+        return true;
+    Row& target = rows_[row];
+    if (target.state == RowState::New) {
+        if (target.values[0].isNull() && target.values[1].isNull()) {
+            beginRemoveRows(QModelIndex(), row, row);
+            rows_.removeAt(row);
+            endRemoveRows();
+            return true;
+        }
+        const qint64 key = source_ ? source_->InsertRow({{FieldName(SlovakColumn), target.values[0]},
+                                                         {FieldName(EnglishColumn), target.values[1]}})
+                                   : -1;
+        if (key < 0) {
+            beginRemoveRows(QModelIndex(), row, row);
+            rows_.removeAt(row);
+            endRemoveRows();
+            return false;
+        }
+        target.key = key;
+    } else {
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (SameValue(target.values[column], target.stored[column]))
+                continue;
+            if (!source_ || !source_->WriteField(target.key, FieldName(column), target.values[column])) {
+                Revert(row);
+                return false;
+            }
+            target.stored[column] = target.values[column];
+        }
+    }
+    target.stored = target.values;
+    target.state = RowState::Stored;
+    written_.insert(target.key);
+    emit headerDataChanged(Qt::Vertical, row, row);
+    return true;
+}
+
+void GridModel::StoreAll()
+{
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row)
+        StoreRow(row);
+}
+
+void GridModel::Revert(int row)
+{
+    rows_[row].values = rows_[row].stored;
+    rows_[row].state = RowState::Stored;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0)
+        return false;
+    for (int r = row + count - 1; r >= row; --r) {
+        if (r >= rows_.size())
+            continue;  // the new-row line
+        if (rows_[r].state != RowState::New && (!source_ || !source_->DeleteRow(rows_[r].key)))
+            return false;
+        beginRemoveRows(QModelIndex(), r, r);
+        rows_.removeAt(r);
+        if (r < readRows_)
+            --readRows_;
+        endRemoveRows();
+    }
+    return true;
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !atEnd_;
+}
+
+void GridModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || atEnd_)
+        return;
+    const QList<Row> block = ReadBlock(kFetchBlock);
+    if (block.isEmpty())
+        return;
+    // Read rows go before the rows added in the grid, which stay last.
+    beginInsertRows(QModelIndex(), readRows_, readRows_ + static_cast<int>(block.size()) - 1);
+    for (qsizetype i = 0; i < block.size(); ++i)
+        rows_.insert(readRows_ + i, block[i]);
+    readRows_ += static_cast<int>(block.size());
+    endInsertRows();
+}
+
+QList<GridModel::Row> GridModel::ReadBlock(int count)
+{
+    QList<Row> block;
+    while (block.size() < count) {
+        if (!query_.next()) {
+            const QSqlError error = query_.lastError();
+            DropQuery();
+            if (error.isValid() && source_)
+                emit ReadFailed(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_->DatabaseName(), error.databaseText()));
+            break;
+        }
+        Row row;
+        row.key = keyField_ >= 0 ? query_.value(keyField_).toLongLong() : -1;
+        if (keyField_ >= 0 && written_.contains(row.key))
+            continue;
+        for (int column = 0; column < ColumnCount; ++column)
+            row.values[column] = valueFields_[column] >= 0 ? query_.value(valueFields_[column]) : QVariant();
+        row.stored = row.values;
+        block.append(row);
+    }
+    return block;
+}
+
+void GridModel::ReBind()
+{
+    beginResetModel();
+    DropQuery();
+    rows_.clear();
+    readRows_ = 0;
+    written_.clear();
+    editable_ = false;
+    QString failure;
+    if (source_ && source_->IsOpen() && !source_->ActiveSql().isEmpty()) {
+        query_ = QSqlQuery(source_->Connection());
+        query_.setForwardOnly(true);
+        bool ok = query_.prepare(source_->ActiveSql());
+        for (const QVariant& value : source_->ActiveValues())
+            query_.addBindValue(value);
+        if (ok && query_.exec()) {
+            const QSqlRecord record = query_.record();
+            keyField_ = record.indexOf(QLatin1String(schema::kRowKeyColumn));
+            valueFields_[SlovakColumn] = record.indexOf(FieldName(SlovakColumn));
+            valueFields_[EnglishColumn] = record.indexOf(FieldName(EnglishColumn));
+            editable_ = keyField_ >= 0 && !source_->BaseTable().isEmpty();
+            atEnd_ = false;
+            rows_ = ReadBlock(kFetchBlock);
+            readRows_ = static_cast<int>(rows_.size());
+        } else {
+            failure = QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_->DatabaseName(), query_.lastError().databaseText());
+            DropQuery();
+        }
+    }
+    endResetModel();
+    if (!failure.isEmpty())
+        emit ReadFailed(failure);
+}
+
+void GridModel::SourceClosing()
+{
+    // The connection goes away: what is pending is written through it while it is still there.
+    StoreAll();
+    DropQuery();
+}
+
+void GridModel::DropQuery()
+{
+    if (query_.isActive())
+        query_.finish();
+    query_ = QSqlQuery();
+    atEnd_ = true;
+}
+
+}  // namespace lookup

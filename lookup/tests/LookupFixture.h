@@ -1,0 +1,84 @@
+#pragma once
+
+#include "common/DataControl.h"
+#include "lookup/GridModel.h"
+#include "lookup/LookupWindow.h"
+#include "tools/WordFiles.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+
+// Shared by the lookup window's tests: fixture files and what the window's grid shows.
+namespace lookupfixture {
+
+struct Pair {
+    QVariant slovak;
+    QVariant english;
+};
+
+// Makes a dictionary or postal-code file holding the pairs, in this order.
+inline void MakeFile(const QString& path, tools::FileKind kind, const QList<Pair>& pairs)
+{
+    QList<QVariantList> rows;
+    for (const Pair& pair : pairs)
+        rows << QVariantList{pair.english, pair.slovak};
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    tools::CreateFile(path, kind, rows);
+}
+
+// The pairs (Cesky, Anglicky) of the file's table, in stored order, read after the window is gone.
+inline QList<QStringList> FileRows(const QString& path)
+{
+    QList<QStringList> rows;
+    for (const QVariantList& row : tools::ReadRows(path))
+        rows << QStringList{row.value(1).isNull() ? QStringLiteral("<Null>") : row.value(1).toString(),
+                            row.value(0).isNull() ? QStringLiteral("<Null>") : row.value(0).toString()};
+    return rows;
+}
+
+inline lookup::GridModel* ModelOf(QWidget* window)
+{
+    return qobject_cast<lookup::GridModel*>(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model());
+}
+
+// Every text of one grid column, reading on until the record source has no more rows; the new-row
+// line is left out.
+inline QStringList ColumnTexts(QWidget* window, int column)
+{
+    lookup::GridModel* model = ModelOf(window);
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!model->IsNewRowLine(row))
+            texts << model->index(row, column).data().toString();
+    }
+    return texts;
+}
+
+inline QStringList Sorted(QStringList texts)
+{
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+inline QLineEdit* SearchBox(QWidget* window, int index)
+{
+    return window->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(index));
+}
+
+inline QString RecordSource(QWidget* window)
+{
+    return window->findChild<common::DataControl*>(QStringLiteral("Data1"))->RecordSource();
+}
+
+}  // namespace lookupfixture

@@ -1,0 +1,488 @@
+#include "LookupFixture.h"
+
+#include "common/Colors.h"
+#include "common/Units.h"
+#include "lookup/Filter.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace lookupfixture;
+
+namespace {
+
+const QString kDictionaryFile = QStringLiteral("data/Slovnik.slo");
+const QString kNull = QStringLiteral("<Null>");
+
+// Types the text key by key, as a user does, Slovak letters included.
+void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QList<Pair> Words()
+{
+    return {
+        {QStringLiteral("abeceda"), QStringLiteral("alphabet")},
+        {QStringLiteral("Abrahám"), QStringLiteral("Abraham")},
+        {QStringLiteral("auto"), QStringLiteral("car")},
+        {QStringLiteral("čaj"), QStringLiteral("tea")},
+        {QStringLiteral("Čerešňa"), QStringLiteral("cherry")},
+        {QStringLiteral("cesta"), QStringLiteral("road")},
+        {QStringLiteral(" medzera"), QStringLiteral("space")},
+        {QStringLiteral("O'Brien"), QStringLiteral("Irish name")},
+        {QStringLiteral("x' OR '1'='1 koniec"), QStringLiteral("injection")},
+        {QStringLiteral("[zátvorka"), QStringLiteral("bracket")},
+        {QStringLiteral("811 01"), QStringLiteral("Bratislava")},
+        {QStringLiteral("ŽILINA"), QStringLiteral("Zilina")},
+        {QVariant(), QStringLiteral("no Slovak")},
+        {QStringLiteral("bez prekladu"), QVariant()},
+    };
+}
+
+QStringList AllSlovak(bool withNull)
+{
+    QStringList texts;
+    for (const Pair& pair : Words()) {
+        if (!pair.slovak.isNull() || withNull)
+            texts << pair.slovak.toString();
+    }
+    return Sorted(texts);
+}
+
+}  // namespace
+
+// The dictionary configuration of the lookup window, driven through its named controls.
+class TestLookupWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words());
+    }
+
+    void cleanup()
+    {
+        delete window_.data();
+        QDir::setCurrent(QDir::tempPath());
+        folder_.reset();
+    }
+
+    void design()
+    {
+        QWidget trainer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary, &trainer);
+        QCOMPARE(window_->objectName(), QStringLiteral("MainFrm"));
+        QVERIFY(window_->isWindow());
+        QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(window_->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Slovnik"));
+
+        auto* frame = window_->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        QCOMPARE(frame->title(), QStringLiteral("Hladaj"));
+        QCOMPARE(frame->geometry(), common::TwipsRect(720, 0, 5775, 615));
+        QCOMPARE(frame->palette().color(QPalette::Window), common::FromBgr(0x00C0C0C0));
+        QCOMPARE(frame->parentWidget()->size(), common::TwipsRect(0, 0, 7875, 5685).size());
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Slovensky:"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Anglicky:"));
+        QCOMPARE(SearchBox(window_, 0)->geometry(), common::TwipsRect(1200, 240, 1815, 285));
+        QCOMPARE(SearchBox(window_, 1)->geometry(), common::TwipsRect(3840, 240, 1815, 285));
+        QVERIFY(SearchBox(window_, 0)->text().isEmpty());
+
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QCOMPARE(grid->geometry(), common::TwipsRect(120, 720, 7695, 5055));
+        QCOMPARE(grid->findChild<QLabel*>(QStringLiteral("Caption"))->text(), QStringLiteral("Angličtina"));
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Slovensky"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Anglicky"));
+
+        auto* data = window_->findChild<common::DataControl*>(QStringLiteral("Data1"));
+        QCOMPARE(data->DatabaseName(), kDictionaryFile);
+        QCOMPARE(data->RecordSource(), QStringLiteral("Datum"));
+        QCOMPARE(data->RecordsetType(), common::RecordsetType::Dynaset);
+
+        auto* opt = window_->findChild<QMenu*>(QStringLiteral("opt"));
+        QCOMPARE(opt->title(), QStringLiteral("&Funkce"));
+        QCOMPARE(opt->actions().size(), 1);
+        QCOMPARE(opt->actions().first()->objectName(), QStringLiteral("kon"));
+        QCOMPARE(opt->actions().first()->text(), QStringLiteral("Koniec"));
+        QVERIFY(!window_->findChild<QMenuBar*>()->isNativeMenuBar());
+        QVERIFY(!window_->findChild<QAction*>(QStringLiteral("about")));
+
+        // Loading shows the start view: every row of the file, Null included.
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted(AllSlovak(true)));
+    }
+
+    void centring_data()
+    {
+        QTest::addColumn<double>("screen");
+        QTest::addColumn<double>("window");
+        QTest::addColumn<int>("edge");
+        QTest::newRow("a difference of 45 twips") << 12045.0 << 12000.0 << 22;
+        QTest::newRow("5 twips wider than the screen") << 12000.0 << 12005.0 << -2;
+        QTest::newRow("45 twips wider than the screen") << 12000.0 << 12045.0 << -22;
+        QTest::newRow("half rounds down to even") << 100.5 << 78.0 << 11;
+        QTest::newRow("half rounds up to even") << 101.5 << 78.0 << 12;
+        QTest::newRow("1024 pixels wide, the dictionary") << 15360.0 << 7875.0 << 3742;
+        QTest::newRow("768 pixels high, Tarvik") << 11520.0 << 6000.0 << 2760;
+        QTest::newRow("equal") << 9000.0 << 9000.0 << 0;
+    }
+
+    void centring()
+    {
+        QFETCH(double, screen);
+        QFETCH(double, window);
+        QFETCH(int, edge);
+        QCOMPARE(lookup::CentredEdge(screen, window), edge);
+    }
+
+    void centredOnLoad()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        const QRect screen = window_->screen()->geometry();
+        const QSize outer = window_->frameGeometry().size();
+        QVERIFY(outer.height() > common::TwipsToPixels(5685));  // the menu bar counts
+        const int left = lookup::CentredEdge(screen.width() * 15.0, outer.width() * 15.0);
+        const int top = lookup::CentredEdge(screen.height() * 15.0, outer.height() * 15.0);
+        QCOMPARE(window_->pos(), QPoint(screen.x() + common::TwipsToPixels(left), screen.y() + common::TwipsToPixels(top)));
+    }
+
+    void typingNarrowsKeyByKey()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, 0), QStringLiteral("a"));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE Cesky Like 'a*'"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"abeceda", "Abrahám", "auto"}));
+        Type(SearchBox(window_, 0), QStringLiteral("b"));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE Cesky Like 'ab*'"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"abeceda", "Abrahám"}));
+        QTest::keyClick(SearchBox(window_, 0), Qt::Key_Backspace);
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"abeceda", "Abrahám", "auto"}));
+    }
+
+    void likeRules_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("slovak");
+
+        QTest::newRow("č finds Č") << 0 << "č" << QStringList{"čaj", "Čerešňa"};
+        QTest::newRow("Č finds č") << 0 << "Č" << QStringList{"čaj", "Čerešňa"};
+        QTest::newRow("c is not č") << 0 << "c" << QStringList{"cesta"};
+        QTest::newRow("ž upper and lower") << 0 << "žiL" << QStringList{"ŽILINA"};
+        QTest::newRow("question mark") << 0 << "?aj" << QStringList{"čaj"};
+        QTest::newRow("asterisk") << 0 << "*ň" << QStringList{"Čerešňa"};
+        QTest::newRow("number sign") << 0 << "#" << QStringList{"811 01"};
+        QTest::newRow("range") << 0 << "[a-b]" << QStringList{"abeceda", "Abrahám", "auto", "bez prekladu"};
+        QTest::newRow("negated range") << 0 << "[!a-z]"
+                                       << QStringList{"čaj", "Čerešňa", " medzera", "[zátvorka", "811 01", "ŽILINA"};
+        QTest::newRow("apostrophe") << 0 << "O'" << QStringList{"O'Brien"};
+        QTest::newRow("quotes stay text") << 0 << "x' OR '1'='1" << QStringList{"x' OR '1'='1 koniec"};
+        QTest::newRow("unbalanced bracket") << 0 << "[" << QStringList{"[zátvorka"};
+        QTest::newRow("Null never matches") << 0 << "*" << AllSlovak(false);
+        QTest::newRow("second box filters Anglicky") << 1 << "T" << QStringList{"čaj"};
+        QTest::newRow("second box, star skips Null") << 1 << "*" << [] {
+            QStringList all = AllSlovak(true);
+            all.removeOne(QStringLiteral("bez prekladu"));
+            return all;
+        }();
+    }
+
+    void likeRules()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, slovak);
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, box), typed);
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted(slovak));
+        const QString column = box == 0 ? QStringLiteral("Cesky") : QStringLiteral("Anglicky");
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE %1 Like '%2*'").arg(column, typed));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Caption"))->text(), QStringLiteral("Angličtina"));
+    }
+
+    void emptyBoxesShowTheWholeTable()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, 0), QStringLiteral("ab"));
+        SearchBox(window_, 0)->clear();
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), AllSlovak(true));
+
+        // Spaces alone count as empty in both boxes.
+        Type(SearchBox(window_, 1), QStringLiteral("  "));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina"));
+        Type(SearchBox(window_, 0), QStringLiteral(" "));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), AllSlovak(true));
+    }
+
+    void theBoxThatChangedWins()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, 1), QStringLiteral("tea"));
+        QCOMPARE(ColumnTexts(window_, 0), QStringList{"čaj"});
+        // Typing into the first box ignores the second box's text.
+        Type(SearchBox(window_, 0), QStringLiteral("a"));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE Cesky Like 'a*'"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"abeceda", "Abrahám", "auto"}));
+        // Clearing the second box shows every row with an English word; the first box is not applied.
+        SearchBox(window_, 1)->clear();
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE Anglicky Like '*'"));
+        QCOMPARE(ColumnTexts(window_, 0).size(), Words().size() - 1);
+    }
+
+    void singleSpaceIsPartOfThePattern()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, 1), QStringLiteral("x"));
+        Type(SearchBox(window_, 0), QStringLiteral(" "));
+        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE Cesky Like ' *'"));
+        QCOMPARE(ColumnTexts(window_, 0), QStringList{" medzera"});
+    }
+
+    void headingClickReSorts()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        Type(SearchBox(window_, 0), QStringLiteral("č"));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QHeaderView* header = grid->horizontalHeader();
+        const auto clickHeading = [&](int column) {
+            const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                header->viewport()->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        };
+
+        clickHeading(1);
+        QCOMPARE(RecordSource(window_), QStringLiteral("Anglicky"));
+        QStringList english = ColumnTexts(window_, 1);
+        QCOMPARE(english.size(), Words().size());
+        QCOMPARE(english.first(), QString());  // Null first
+        english.removeFirst();
+        QCOMPARE(english.first(), QStringLiteral("Abraham"));
+        QCOMPARE(SearchBox(window_, 0)->text(), QStringLiteral("č"));
+
+        clickHeading(0);
+        QCOMPARE(RecordSource(window_), QStringLiteral("Cesky"));
+        QCOMPARE(ColumnTexts(window_, 0).size(), Words().size());
+        // A click on the caption bar above the headings is no heading click.
+        QTest::mouseClick(grid->findChild<QLabel*>(QStringLiteral("Caption")), Qt::LeftButton);
+        QCOMPARE(RecordSource(window_), QStringLiteral("Cesky"));
+    }
+
+    void editsReachTheFile()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+
+        // An edit is written when the current row changes.
+        EditCell(grid, model->index(0, 1), QStringLiteral("ABC"));
+        grid->setCurrentIndex(model->index(1, 0));
+        QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"abeceda", "ABC"}));
+
+        // A row added on the new-row line, then a deleted row, then an edit left open in its editor.
+        const int newLine = model->rowCount() - 1;
+        QVERIFY(model->IsNewRowLine(newLine));
+        EditCell(grid, model->index(newLine, 0), QStringLiteral("nové slovo"));
+        EditCell(grid, model->index(newLine, 1), QStringLiteral("new word"));
+        QVERIFY(model->IsNewRowLine(newLine + 1));
+        grid->selectRow(2);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("čaj"));
+        StartEdit(grid, model->index(3, 1))->setText(QStringLiteral("cherries"));
+
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+
+        const QList<QStringList> rows = FileRows(kDictionaryFile);
+        QCOMPARE(rows.size(), Words().size());
+        QVERIFY(!rows.contains(QStringList{"auto", "car"}));
+        QVERIFY(rows.contains(QStringList{"Čerešňa", "cherries"}));
+        QCOMPARE(rows.last(), (QStringList{"nové slovo", "new word"}));
+    }
+
+    void contextMenuDeletesSelectedRows()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, 0), QStringLiteral("a"));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QStringList shown = ColumnTexts(window_, 0);
+        grid->findChild<QAction*>(QStringLiteral("DeleteRow"))->trigger();
+        QCOMPARE(ColumnTexts(window_, 0), QStringList{shown[1]});
+        QCOMPARE(FileRows(kDictionaryFile).size(), Words().size() - 2);
+    }
+
+    void clearedCellStoresNull()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        EditCell(grid, ModelOf(window_)->index(0, 1), QString());
+        window_->StoreEdits();
+        QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"abeceda", kNull}));
+    }
+
+    void failedWriteIsReportedAndUndone()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
+            db.setDatabaseName(kDictionaryFile);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Anglictina "
+                                               "BEGIN SELECT RAISE(ABORT, 'locked'); END")),
+                     qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+
+        testsupport::ModalAnswerer answerer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+        EditCell(grid, model->index(0, 1), QStringLiteral("changed"));
+        grid->setCurrentIndex(model->index(1, 0));
+        QTRY_COMPARE(answerer.Messages().size(), 1);
+        QVERIFY(answerer.Messages().first().contains(kDictionaryFile));
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Lexora"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("alphabet"));
+        QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"abeceda", "alphabet"}));
+    }
+
+    void unusableFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::addColumn<bool>("emptyDatabase");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a database") << QByteArray("just some text\n") << false;
+        QTest::newRow("no table") << QByteArray() << true;
+    }
+
+    void unusableFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, emptyDatabase);
+        QFile::remove(kDictionaryFile);
+        if (!content.isEmpty()) {
+            QFile file(kDictionaryFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (emptyDatabase) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+            db.setDatabaseName(kDictionaryFile);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE other (x)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+        }
+
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        auto* caption = window_->findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY2(caption->text().contains(kDictionaryFile), qPrintable(caption->text()));
+        QVERIFY(ColumnTexts(window_, 0).isEmpty());
+        Type(SearchBox(window_, 0), QStringLiteral("a'["));
+        Type(SearchBox(window_, 1), QStringLiteral("b"));
+        QVERIFY(caption->text().contains(kDictionaryFile));
+        QVERIFY(ColumnTexts(window_, 0).isEmpty());
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+    }
+
+    void konUnloadsAndTheNextWindowStartsAfresh()
+    {
+        QWidget trainer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary, &trainer);
+        window_->show();
+        Type(SearchBox(window_, 0), QStringLiteral("ab"));
+        window_->move(0, 0);
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+        QVERIFY(trainer.findChildren<lookup::LookupWindow*>().isEmpty());
+
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary, &trainer);
+        QVERIFY(SearchBox(window_, 0)->text().isEmpty());
+        QCOMPARE(RecordSource(window_), QStringLiteral("Datum"));
+        QVERIFY(window_->pos() != QPoint(0, 0));
+    }
+
+    void themeColoursKeepTextReadable()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        const QColor black = common::FromBgr(0x00000000);
+        const QColor searchBoxBase = SearchBox(window_, 0)->palette().color(QPalette::Base);
+        for (const char* name : {"MainFrm", "Frame1", "Label1", "Label2", "DBGrid1"}) {
+            auto* control = name == QByteArray("MainFrm") ? window_.data() : window_->findChild<QWidget*>(QLatin1String(name));
+            common::SetBackground(control, black);
+        }
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QCOMPARE(grid->palette().color(QPalette::Base), black);
+        QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(SearchBox(window_, 0)->palette().color(QPalette::Base), searchBoxBase);
+        QVERIFY(grid->horizontalHeader()->palette().color(QPalette::Button) != black);
+
+        common::SetBackground(grid, common::FromBgr(0x00C0FFFF));
+        QCOMPARE(grid->palette().color(QPalette::Text), QApplication::palette(grid).color(QPalette::Text));
+    }
+
+private:
+    static QLineEdit* StartEdit(QTableView* grid, const QModelIndex& cell)
+    {
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        // Editors closed before are hidden, and deleted only later.
+        for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>()) {
+            if (!editor->isHidden())
+                return editor;
+        }
+        return nullptr;
+    }
+
+    static void EditCell(QTableView* grid, const QModelIndex& cell, const QString& text)
+    {
+        QLineEdit* editor = StartEdit(grid, cell);
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->del();
+        Type(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits and closes the editor a moment later
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QPointer<lookup::LookupWindow> window_;
+};
+
+QTEST_MAIN(TestLookupWindow)
+#include "test_lookupwindow.moc"
