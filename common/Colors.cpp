@@ -1,5 +1,6 @@
 #include "Colors.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -29,10 +30,10 @@ QColor SystemColorValue(SystemColor color)
 void SetBackground(QWidget* control, const QColor& color)
 {
     QPalette palette = control->palette();
-    // Text boxes and item views paint their inside with Base; everything else with Window.
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
+    // Text boxes and grids paint their inside with Base, everything else with Window. Only that one role
+    // changes, so the buttons and boxes inside a window keep their own colours as the window's change.
+    const bool textual = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control);
+    palette.setColor(textual ? QPalette::Base : QPalette::Window, color);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }

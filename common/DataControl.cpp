@@ -57,6 +57,24 @@ struct DataControl::State {
     QStringList views;
 };
 
+struct DataControl::Walk {
+    explicit Walk(const QSqlDatabase& db, const QString& table)
+        : first(db), last(db), next(db), previous(db)
+    {
+        const QString select = QStringLiteral("SELECT rowid, * FROM %1 ").arg(Quoted(table));
+        for (QSqlQuery* query : {&first, &last, &next, &previous})
+            query->setForwardOnly(true);
+        first.prepare(select + QStringLiteral("ORDER BY rowid ASC LIMIT 1"));
+        last.prepare(select + QStringLiteral("ORDER BY rowid DESC LIMIT 1"));
+        next.prepare(select + QStringLiteral("WHERE rowid > ? ORDER BY rowid ASC LIMIT 1"));
+        previous.prepare(select + QStringLiteral("WHERE rowid < ? ORDER BY rowid DESC LIMIT 1"));
+    }
+    QSqlQuery first;
+    QSqlQuery last;
+    QSqlQuery next;
+    QSqlQuery previous;
+};
+
 DataControl::DataControl(const QString& name, QObject* parent) : QObject(parent)
 {
     setObjectName(name);
@@ -219,6 +237,7 @@ void DataControl::Adopt(State& state)
     position_ = Position::None;
     values_.clear();
     if (!table_.isEmpty()) {
+        walk_ = std::make_unique<Walk>(db_, table_);
         position_ = Position::BeforeFirst;
         if (!LoadRow(true, true))
             position_ = Position::AfterLast;  // an empty table has no current record
@@ -232,6 +251,7 @@ void DataControl::CloseConnection()
     if (connectionName_.isEmpty())
         return;
     emit Closing();
+    walk_.reset();
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -246,23 +266,21 @@ void DataControl::RequireTable() const
 
 bool DataControl::LoadRow(bool forward, bool fromStart)
 {
-    const QString condition = fromStart ? QStringLiteral("1") : forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?");
-    QSqlQuery query(db_);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 ORDER BY rowid %3 LIMIT 1")
-                      .arg(Quoted(table_), condition, QLatin1String(forward ? "ASC" : "DESC")));
+    QSqlQuery& query = fromStart ? (forward ? walk_->first : walk_->last) : (forward ? walk_->next : walk_->previous);
     if (!fromStart)
         query.addBindValue(rowKey_);
     if (!query.exec())
         throw DataError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(openedName_, query.lastError().databaseText()));
-    if (!query.next())
-        return false;
-    rowKey_ = query.value(0).toLongLong();
-    values_.clear();
-    for (int i = 0; i < fields_.size(); ++i)
-        values_ << query.value(i + 1);
-    position_ = Position::OnRecord;
-    return true;
+    const bool found = query.next();
+    if (found) {
+        rowKey_ = query.value(0).toLongLong();
+        values_.clear();
+        for (int i = 0; i < fields_.size(); ++i)
+            values_ << query.value(i + 1);
+        position_ = Position::OnRecord;
+    }
+    query.finish();  // an unfinished statement would keep other programs from writing the file
+    return found;
 }
 
 void DataControl::MoveFirst()

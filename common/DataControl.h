@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <memory>
 
 class QLineEdit;
 
@@ -102,6 +103,7 @@ private:
         QString field;
     };
     struct State;
+    struct Walk;
 
     int RecordsetTypeValue() const { return static_cast<int>(type_); }
     void SetRecordsetTypeValue(int type) { type_ = static_cast<common::RecordsetType>(type); }
@@ -148,6 +150,7 @@ private:
     qint64 rowKeyBeforeNew_ = 0;
     QVariantList valuesBeforeNew_;
     QList<Binding> bindings_;
+    std::unique_ptr<Walk> walk_;  // the moves' statements, prepared once per opening
 };
 
 }  // namespace common

@@ -1,6 +1,8 @@
 #include "common/Colors.h"
 #include "common/Units.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestUnits : public QObject {
@@ -64,6 +66,22 @@ private slots:
         QCOMPARE(common::SystemColorValue(common::SystemColor::TitleBarText), QColor(Qt::white));
         QCOMPARE(common::SystemColorValue(common::SystemColor::ButtonFace), QApplication::palette().color(QPalette::Button));
         QCOMPARE(common::SystemColorValue(common::SystemColor::WindowBackground), QApplication::palette().color(QPalette::Base));
+    }
+
+    void windowBackgroundLeavesItsControlsAlone()
+    {
+        QWidget window;
+        auto* button = new QPushButton(&window);
+        auto* box = new QLineEdit(&window);
+        const QColor buttonFace = button->palette().color(QPalette::Button);
+        const QColor boxInside = box->palette().color(QPalette::Base);
+        common::SetBackground(&window, common::FromBgr(0x00000000));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(button->palette().color(QPalette::Button), buttonFace);
+        QCOMPARE(box->palette().color(QPalette::Base), boxInside);
+
+        common::SetBackground(box, common::FromBgr(0x00C0FFFF));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
 };
 
