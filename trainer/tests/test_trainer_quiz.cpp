@@ -6,6 +6,8 @@
 #include "trainer/QuizRules.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +48,7 @@ private slots:
     void nothingToAskIsNotCounted();
     void cancelledDialogKeepsTheOpenFile();
     void wordCountFollowsTheFile();
+    void sampleLessonStartsAQuiz();
 };
 
 void TrainerQuizTest::controlsAtStartUp_data()
@@ -469,6 +472,33 @@ void TrainerQuizTest::wordCountFollowsTheFile()
     fixture.Click("Command9");
     QCOMPARE(fixture.Text("Text6"), QStringLiteral("8"));
     QCOMPARE(fixture.answerer.Messages(), QStringList());
+}
+
+void TrainerQuizTest::sampleLessonStartsAQuiz()
+{
+    QFile csv(QStringLiteral(LEXORA_SOURCE_DIR "/data/lessons/lekcia1.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QVariantList> rows = tools::ParseDelimited(csv.readAll(), u',', tools::FileKind::Vocabulary);
+    QVERIFY2(rows.size() >= 25, "about thirty word pairs");
+    QSet<QString> english;
+    for (const QVariantList& row : rows) {
+        QVERIFY(!row[0].toString().isEmpty() && !row[1].toString().isEmpty());
+        QVERIFY2(row[0].toString() == row[0].toString().trimmed(), qPrintable(row[0].toString()));
+        QVERIFY2(row[1].toString() == row[1].toString().trimmed(), qPrintable(row[1].toString()));
+        english << row[0].toString();
+    }
+    QCOMPARE(english.size(), rows.size());
+
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("lekcia1.ang"), rows);
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    QCOMPARE(fixture.Text("Text6"), QString::number(rows.size()));
+    fixture.Click("Command7");
+    QCOMPARE(fixture.Text("otazka"), rows[0][0].toString());
+    fixture.Answer(rows[0][1].toString());
+    QCOMPARE(fixture.answerer.Messages(), QStringList{kRight});
 }
 
 QTEST_MAIN(TrainerQuizTest)
