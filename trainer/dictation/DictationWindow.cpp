@@ -36,6 +36,9 @@ const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
 constexpr double kDesignPointSize = 8.25;
 constexpr int kClientWidth = 5295;
 constexpr int kClientHeight = 3030;
+constexpr int kTextBoxWidth = 3615;  // the three text boxes share a size and a left edge
+constexpr int kTextBoxHeight = 375;
+constexpr int kTextBoxLeft = 1080;
 
 // A window's background colours its buttons, text boxes and menu too in Qt, but not on Windows: these
 // keep the system's colours for the roles that the background sets.
@@ -98,10 +101,10 @@ void DictationWindow::CreateControls()
         KeepSystemColours(control);
         return control;
     };
-    auto textBox = [this](const char* name, int left, int top) {
+    auto textBox = [this](const char* name, int top) {
         auto* control = new QLineEdit(client_);
         control->setObjectName(QLatin1String(name));
-        common::PlaceAt(control, left, top, 3615, 375);
+        common::PlaceAt(control, kTextBoxLeft, top, kTextBoxWidth, kTextBoxHeight);
         KeepSystemColours(control);
         return control;
     };
@@ -110,14 +113,14 @@ void DictationWindow::CreateControls()
     Command2 = button("Command2", QStringLiteral("Prehraj vetu"), 1320, 0, 1335, 375);
     Command3 = button("Command3", QStringLiteral("koniec"), 2640, 0, 1335, 375);
     Command4 = button("Command4", QStringLiteral("Pomoc"), 3960, 0, 1335, 375);
-    Text1 = textBox("Text1", 1080, 480);
+    Text1 = textBox("Text1", 480);
     Label1 = new QLabel(QStringLiteral("Celá veta:"), client_);
     Label1->setObjectName(QStringLiteral("Label1"));
     common::PlaceAt(Label1, 0, 600, 975, 255);
-    Text2 = textBox("Text2", 1080, 960);
+    Text2 = textBox("Text2", 960);
     Text2->hide();
     Command1 = button("Command1", QStringLiteral("Ok"), 2160, 1080, 1335, 495);
-    wav = textBox("wav", 1080, 1440);
+    wav = textBox("wav", 1440);
     wav->hide();
 
     connect(Command5, &QPushButton::clicked, this, &DictationWindow::OpenDictation);
