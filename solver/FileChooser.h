@@ -23,8 +23,6 @@ public:
 
     // Enables, refreshes and shows the chooser.
     void Open();
-    // The directory list's path.
-    QString DirPath() const { return dirPath_; }
     // The file list's directory and its selected file; the directory alone when no file is selected.
     QString ChosenPath() const;
 
