@@ -70,9 +70,7 @@ void TestChooser::cleanup()
 
 QWidget* TestChooser::OpenChooser(const char* menuItem)
 {
-    auto* action = Find<QAction>(window_.get(), menuItem);
-    action->setEnabled(true);
-    action->trigger();
+    Find<QAction>(window_.get(), menuItem)->trigger();
     return driver::Chooser(*window_);
 }
 
@@ -108,7 +106,9 @@ void TestChooser::listsTextFiles()
 
 void TestChooser::keepsPlaceBetweenUses()
 {
+    QVERIFY(driver::Choose(*window_, "OtvOsm", "a.txt"));
     QWidget* chooser = OpenChooser("OtvSlv");
+    QVERIFY(chooser->isVisible());
     auto* dirs = Find<QTreeWidget>(chooser, "Dir1");
     const QList<QTreeWidgetItem*> sub = dirs->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(sub.size(), 1);

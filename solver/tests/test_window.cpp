@@ -286,7 +286,7 @@ void TestWindow::failedLoad()
 
 void TestWindow::chooserDisablesWindow()
 {
-    Find<QAction>(window_.get(), "OtvSlv")->setEnabled(true);
+    QVERIFY(driver::Choose(*window_, "OtvOsm", "puzzle.txt"));
     Find<QAction>(window_.get(), "OtvSlv")->trigger();
     QWidget* chooser = driver::Chooser(*window_);
     QVERIFY(chooser->isVisible());
