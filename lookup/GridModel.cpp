@@ -4,6 +4,7 @@
 #include "common/Schema.h"
 
 #include <QSqlError>
+#include <QScopedValueRollback>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -66,8 +67,10 @@ bool GridModel::IsNewRowLine(int row) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || index.row() >= rows_.size())
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
+    if (index.row() >= rows_.size())
+        return QString();  // the new-row line
     const QVariant& value = rows_[index.row()].values[index.column()];
     return value.isNull() ? QString() : value.toString();
 }
@@ -102,14 +105,19 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (IsNewRowLine(row)) {
         if (stored.isNull())
             return false;
-        Row added;
-        added.state = RowState::New;
-        added.values[index.column()] = stored;
-        // The new-row line becomes the added row, and a fresh new-row line appears below it.
-        beginInsertRows(QModelIndex(), row + 1, row + 1);
-        rows_.append(added);
-        endInsertRows();
-        emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
+        // The new-row line becomes an empty added row with a fresh new-row line below it; the current
+        // cell stays on the added row.
+        {
+            const QScopedValueRollback changing(changing_, true);
+            beginInsertRows(QModelIndex(), row + 1, row + 1);
+            Row added;
+            added.state = RowState::New;
+            rows_.append(added);
+            endInsertRows();
+        }
+        rows_[row].values[index.column()] = stored;
+        emit dataChanged(index, index);
+        emit headerDataChanged(Qt::Vertical, row, row + 1);
         return true;
     }
     Row& target = rows_[row];
@@ -137,18 +145,14 @@ bool GridModel::StoreRow(int row)
     Row& target = rows_[row];
     if (target.state == RowState::New) {
         if (target.values[0].isNull() && target.values[1].isNull()) {
-            beginRemoveRows(QModelIndex(), row, row);
-            rows_.removeAt(row);
-            endRemoveRows();
+            RemoveRowAt(row);
             return true;
         }
         const qint64 key = source_ ? source_->InsertRow({{FieldName(SlovakColumn), target.values[0]},
                                                          {FieldName(EnglishColumn), target.values[1]}})
                                    : -1;
         if (key < 0) {
-            beginRemoveRows(QModelIndex(), row, row);
-            rows_.removeAt(row);
-            endRemoveRows();
+            RemoveRowAt(row);
             return false;
         }
         target.key = key;
@@ -193,24 +197,32 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
             continue;  // the new-row line
         if (rows_[r].state != RowState::New && (!source_ || !source_->DeleteRow(rows_[r].key)))
             return false;
-        beginRemoveRows(QModelIndex(), r, r);
-        rows_.removeAt(r);
-        if (r < readRows_)
-            --readRows_;
-        endRemoveRows();
+        RemoveRowAt(r);
     }
     return true;
 }
 
+void GridModel::RemoveRowAt(int row)
+{
+    const QScopedValueRollback changing(changing_, true);
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.removeAt(row);
+    if (row < readRows_)
+        --readRows_;
+    endRemoveRows();
+}
+
 bool GridModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !atEnd_;
+    return !parent.isValid() && !atEnd_ && !changing_;
 }
 
 void GridModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || atEnd_)
+    // Not while a change of the rows is being announced: whoever hears of it may ask for more rows.
+    if (!canFetchMore(parent))
         return;
+    const QScopedValueRollback changing(changing_, true);
     const QList<Row> block = ReadBlock(kFetchBlock);
     if (block.isEmpty())
         return;
@@ -247,6 +259,7 @@ QList<GridModel::Row> GridModel::ReadBlock(int count)
 
 void GridModel::ReBind()
 {
+    const QScopedValueRollback changing(changing_, true);
     beginResetModel();
     DropQuery();
     rows_.clear();

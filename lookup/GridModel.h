@@ -71,12 +71,14 @@ private:
     void SourceClosing();
     void DropQuery();
     void Revert(int row);
+    void RemoveRowAt(int row);
     static QString FieldName(int column);
 
     QPointer<common::DataControl> source_;
     QString headings_[ColumnCount];
     QSqlQuery query_;
     bool atEnd_ = true;
+    bool changing_ = false;  // rows are being inserted or removed
     bool editable_ = false;
     int keyField_ = -1;
     int valueFields_[ColumnCount] = {-1, -1};

@@ -1,0 +1,241 @@
+#include "LookupFixture.h"
+
+#include "common/LikePattern.h"
+#include "common/Schema.h"
+#include "common/SqlFunctions.h"
+#include "lookup/Filter.h"
+
+#include <QAbstractItemModelTester>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lookupfixture;
+
+namespace {
+
+QList<Pair> Towns()
+{
+    return {
+        {QStringLiteral("Žilina"), QStringLiteral("010 01")},
+        {QStringLiteral("Žiar nad Hronom"), QStringLiteral("965 01")},
+        {QStringLiteral("Zvolen"), QStringLiteral("960 01")},
+        {QStringLiteral("žarnovica"), QStringLiteral("966 81")},
+        {QStringLiteral("Bratislava"), QStringLiteral("811 01")},
+    };
+}
+
+}  // namespace
+
+// The statements the lookup window runs for a filter, the index behind them, and the grid's model.
+class TestFilter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(folder_.isValid());
+        path_ = folder_.filePath(QStringLiteral("rsp-%1.dat").arg(++fileNumber_));
+        MakeFile(path_, tools::FileKind::Postcodes, Towns());
+        data_ = new common::DataControl(QStringLiteral("Data1"), nullptr);
+        data_->SetDatabaseName(path_);
+        data_->SetRecordSource(QStringLiteral("Datum"));
+        model_ = new lookup::GridModel(data_, data_);
+    }
+
+    void cleanup() { delete data_; }
+
+    void filterText_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QString>("text0");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariantList>("values");
+
+        QTest::newRow("both empty") << 0 << "" << "" << "SELECT * FROM Anglictina" << QVariantList{};
+        QTest::newRow("both spaces") << 1 << "  " << " " << "SELECT * FROM Anglictina" << QVariantList{};
+        QTest::newRow("first box") << 0 << "Ži" << "x" << "SELECT * FROM Anglictina WHERE Cesky Like 'Ži*'"
+                                   << QVariantList{"ži", "žj", "Ži*"};
+        QTest::newRow("second box") << 1 << "" << "96" << "SELECT * FROM Anglictina WHERE Anglicky Like '96*'"
+                                    << QVariantList{"96", "97", "96*"};
+        QTest::newRow("apostrophe stays a value") << 0 << "O'B" << "" << "SELECT * FROM Anglictina WHERE Cesky Like 'O'B*'"
+                                                  << QVariantList{"o'b", "o'c", "O'B*"};
+        QTest::newRow("wildcard first reads every row") << 0 << "?i" << "" << "SELECT * FROM Anglictina WHERE Cesky Like '?i*'"
+                                                        << QVariantList{"?i*"};
+        QTest::newRow("empty box of two") << 1 << "Ž" << "" << "SELECT * FROM Anglictina WHERE Anglicky Like '*'"
+                                          << QVariantList{};
+    }
+
+    void filterText()
+    {
+        QFETCH(int, changed);
+        QFETCH(QString, text0);
+        QFETCH(QString, text1);
+        QFETCH(QString, shown);
+        QFETCH(QVariantList, values);
+        const lookup::FilterQuery filter = lookup::MakeFilter(changed, text0, text1, true);
+        QCOMPARE(filter.shown, shown);
+        QCOMPARE(filter.values, values);
+        // What the user typed reaches the statement only as a bound value.
+        const QString typed = changed == 0 ? text0 : text1;
+        if (!typed.trimmed().isEmpty())
+            QVERIFY2(!filter.sql.contains(typed), qPrintable(filter.sql));
+        QCOMPARE(filter.sql.count(u'?'), values.size());
+    }
+
+    void upperBound_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("ascii") << "ab" << "ac";
+        QTest::newRow("Slovak") << "ži" << "žj";
+        QTest::newRow("last of the basic plane") << QString(QChar(0xD7FF)) << QString(QChar(0xE000));
+        QTest::newRow("last code point dropped") << QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF", 1) << "b";
+        QTest::newRow("nothing above") << QString::fromUcs4(U"\U0010FFFF", 1) << "";
+    }
+
+    void upperBound()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, upper);
+        QCOMPARE(lookup::PrefixUpperBound(prefix), upper);
+    }
+
+    void prefixSearchUsesTheIndex_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("Cesky") << 0 << "AnglictinaCeskyKey";
+        QTest::newRow("Anglicky") << 1 << "AnglictinaAnglickyKey";
+    }
+
+    void prefixSearchUsesTheIndex()
+    {
+        QFETCH(int, changed);
+        QFETCH(QString, index);
+        data_->Refresh();
+        const lookup::FilterQuery filter = lookup::MakeFilter(changed, QStringLiteral("Ž"), QStringLiteral("9"), true);
+        QSqlQuery plan(data_->Connection());
+        QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + filter.sql));
+        for (const QVariant& value : filter.values)
+            plan.addBindValue(value);
+        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY2(steps.join(u'\n').contains(QStringLiteral("SEARCH Anglictina USING INDEX %1").arg(index)), qPrintable(steps.join(u'\n')));
+
+        // The heading's saved query reads the table in the index's order, without sorting it.
+        QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1").arg(changed == 0 ? "Cesky" : "Anglicky")));
+        steps.clear();
+        while (plan.next())
+            steps << plan.value(3).toString();
+        QVERIFY2(steps.join(u'\n').contains(index) && !steps.join(u'\n').contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(steps.join(u'\n')));
+    }
+
+    void keysFollowEveryWriter()
+    {
+        data_->Refresh();
+        QVERIFY(data_->WriteField(1, QStringLiteral("Cesky"), QStringLiteral("ŽELIEZOVCE")));
+        QVERIFY(data_->InsertRow({{QStringLiteral("Cesky"), QStringLiteral("Šaľa")}, {QStringLiteral("Anglicky"), QStringLiteral("927 01")}}) > 0);
+        QVERIFY(data_->DeleteRow(2));
+        tools::ImportRows(path_, {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
+
+        QSqlQuery query(data_->Connection());
+        QVERIFY(query.exec(QStringLiteral("SELECT Cesky, CeskyKey, Anglicky, AnglickyKey FROM Anglictina")));
+        int rows = 0;
+        while (query.next()) {
+            ++rows;
+            for (const int column : {0, 2}) {
+                const QVariant value = query.value(column);
+                const QVariant key = query.value(column + 1);
+                QCOMPARE(key.isNull(), value.isNull());
+                if (!value.isNull())
+                    QCOMPARE(key.toString(), common::FoldCase(value.toString()));
+            }
+        }
+        QCOMPARE(rows, Towns().size() + 2);
+
+        // A connection without the suite's functions cannot leave a key stale: it cannot write at all.
+        QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        bare.setDatabaseName(path_);
+        QVERIFY(bare.open());
+        QVERIFY(!QSqlQuery(bare).exec(QStringLiteral("UPDATE Anglictina SET Cesky = 'x'")));
+        bare.close();
+        bare = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    }
+
+    void modelOverTheRecordSource()
+    {
+        QAbstractItemModelTester tester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        data_->Refresh();
+        QCOMPARE(model_->rowCount(), Towns().size() + 1);  // with the new-row line
+        QVERIFY(model_->IsNewRowLine(Towns().size()));
+        QCOMPARE(model_->index(0, lookup::GridModel::SlovakColumn).data().toString(), QStringLiteral("Žilina"));
+        QCOMPARE(model_->index(0, lookup::GridModel::EnglishColumn).data().toString(), QStringLiteral("010 01"));
+
+        QVERIFY(model_->setData(model_->index(Towns().size(), 0), QStringLiteral("Nitra")));
+        QCOMPARE(model_->rowCount(), Towns().size() + 2);
+        QVERIFY(model_->HasPendingEdits());
+        QVERIFY(model_->StoreRow(Towns().size()));
+        QVERIFY(!model_->HasPendingEdits());
+        QVERIFY(model_->setData(model_->index(1, 1), QStringLiteral("965 02")));
+        QVERIFY(model_->removeRows(2, 2));
+        model_->StoreAll();
+
+        const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), true);
+        data_->SetQuery(filter.shown, filter.sql, filter.values);
+        data_->Refresh();
+        QCOMPARE(Sorted({model_->index(0, 0).data().toString(), model_->index(1, 0).data().toString()}),
+                 Sorted({"Žilina", "Žiar nad Hronom"}));
+        QCOMPARE(model_->rowCount(), 3);
+        QCOMPARE(FileRows(path_).size(), Towns().size() - 1);
+        QVERIFY(FileRows(path_).contains(QStringList{"Žiar nad Hronom", "965 02"}));
+        QCOMPARE(FileRows(path_).last(), (QStringList{"Nitra", "<Null>"}));
+    }
+
+    void rowsAreReadInBlocksAndShownOnce()
+    {
+        QList<Pair> many;
+        for (int i = 0; i < 1000; ++i)
+            many << Pair{QStringLiteral("mesto %1").arg(i, 4, 10, QLatin1Char('0')), QString::number(i)};
+        QFile::remove(path_);
+        MakeFile(path_, tools::FileKind::Postcodes, many);
+        QAbstractItemModelTester tester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        data_->SetRecordSource(QStringLiteral("Cesky"));
+        data_->Refresh();
+        QVERIFY(model_->canFetchMore(QModelIndex()));
+        QVERIFY(model_->rowCount() < many.size());
+
+        // A row renamed past the rows not read yet is met again by the running query, but shown once.
+        QVERIFY(model_->setData(model_->index(0, 0), QStringLiteral("zzz")));
+        QVERIFY(model_->StoreRow(0));
+        QVERIFY(model_->setData(model_->index(model_->rowCount() - 1, 0), QStringLiteral("mesto 9999")));
+        QVERIFY(model_->StoreRow(model_->rowCount() - 2));
+        while (model_->canFetchMore(QModelIndex()))
+            model_->fetchMore(QModelIndex());
+        QStringList towns;
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            if (!model_->IsNewRowLine(row))
+                towns << model_->index(row, 0).data().toString();
+        }
+        QCOMPARE(towns.size(), many.size() + 1);
+        QCOMPARE(towns.count(QStringLiteral("zzz")), 1);
+        QCOMPARE(towns.count(QStringLiteral("mesto 9999")), 1);
+        QCOMPARE(towns.last(), QStringLiteral("mesto 9999"));  // rows added in the grid stay last
+        QCOMPARE(towns.at(1), QStringLiteral("mesto 0001"));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+    int fileNumber_ = 0;
+    common::DataControl* data_ = nullptr;
+    lookup::GridModel* model_ = nullptr;
+};
+
+QTEST_MAIN(TestFilter)
+#include "test_filter.moc"

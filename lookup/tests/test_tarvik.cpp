@@ -1,0 +1,200 @@
+#include "LookupFixture.h"
+
+#include "common/Units.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+using namespace lookupfixture;
+
+namespace {
+
+const QString kPostcodesFile = QStringLiteral("rsp.dat");
+
+// Stands in for the desktop's handler of local files.
+class FileOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// The towns of the GeoNames list of Slovak postal codes, one per row of the list.
+QList<Pair> GeoNamesTowns()
+{
+    QFile file(QStringLiteral(LEXORA_SHARED_DATA "/postcodes/sk-postcodes.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Pair> towns;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(u';');
+        towns << Pair{fields.value(0).trimmed(), fields.value(1).trimmed()};
+    }
+    return towns;
+}
+
+}  // namespace
+
+// Tarvik: the lookup window in its postal-code configuration, the program's only window.
+class TestTarvik : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QVERIFY(QDir::setCurrent(folder_->path()));
+        MakeFile(kPostcodesFile, tools::FileKind::Postcodes,
+                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")}, {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
+    }
+
+    void cleanup()
+    {
+        delete window_.data();
+        QDir::setCurrent(QDir::tempPath());
+        folder_.reset();
+    }
+
+    void design()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        QCOMPARE(window_->objectName(), QStringLiteral("MainFrm"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Tarvik"));
+        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(window_->windowFlags() & Qt::WindowTitleHint);
+        QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(window_->windowFlags() & Qt::FramelessWindowHint));
+
+        QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("Frame1"))->geometry(), common::TwipsRect(0, 0, 7695, 495));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Mesto:"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Tarvik:"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry(), common::TwipsRect(3720, 240, 735, 200));
+        QCOMPARE(SearchBox(window_, 0)->geometry(), common::TwipsRect(720, 155, 1935, 285));
+        QCOMPARE(SearchBox(window_, 1)->geometry(), common::TwipsRect(4200, 155, 2055, 285));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        QCOMPARE(grid->geometry(), common::TwipsRect(0, 600, 7695, 5055));
+        QCOMPARE(grid->parentWidget()->size(), common::TwipsRect(0, 0, 7725, 5670).size());
+        QCOMPARE(grid->findChild<QLabel*>(QStringLiteral("Caption"))->text(), QStringLiteral("Tarvik"));
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mesta"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tarvik"));
+        QCOMPARE(window_->findChild<common::DataControl*>(QStringLiteral("Data1"))->DatabaseName(), kPostcodesFile);
+        QCOMPARE(RecordSource(window_), QStringLiteral("Datum"));
+        QCOMPARE(ColumnTexts(window_, 0), (QStringList{"Žilina", "Trnava"}));
+
+        auto* files = window_->findChild<QMenu*>(QStringLiteral("files"));
+        auto* help = window_->findChild<QMenu*>(QStringLiteral("help"));
+        QCOMPARE(files->title(), QStringLiteral("File"));
+        QCOMPARE(help->title(), QStringLiteral("Help"));
+        QCOMPARE(files->actions().first()->objectName(), QStringLiteral("kon"));
+        QCOMPARE(files->actions().first()->text(), QStringLiteral("&Konec"));
+        QCOMPARE(help->actions().first()->objectName(), QStringLiteral("about"));
+        QCOMPARE(help->actions().first()->text(), QStringLiteral("About"));
+        QVERIFY(!window_->findChild<QMenu*>(QStringLiteral("opt")));
+    }
+
+    void resizingMovesNothing()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        const QStringList names{"Frame1", "Label1", "Label2", "Text1_0", "Text1_1", "DBGrid1"};
+        const auto places = [&] {
+            QList<QRect> rects;
+            for (const QString& name : names)
+                rects << window_->findChild<QWidget*>(name)->geometry();
+            rects << window_->findChild<QWidget*>(QStringLiteral("DBGrid1"))->parentWidget()->geometry();
+            return rects;
+        };
+        const QList<QRect> before = places();
+        for (const QSize size : {QSize(900, 700), QSize(300, 200), QSize(600, 420)}) {
+            window_->resize(size);
+            QTRY_COMPARE(window_->size(), size);
+            QCOMPARE(places(), before);
+        }
+    }
+
+    void konEndsTheProgram()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QTimer::singleShot(0, window_, [this] { window_->findChild<QAction*>(QStringLiteral("kon"))->trigger(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+    }
+
+    void closeBoxEndsTheProgram()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QTimer::singleShot(0, window_, [this] { window_->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void aboutOpensTheHelpPage()
+    {
+        testsupport::ModalAnswerer answerer;
+        FileOpener opener;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("index.htm")))});
+
+        // With nothing to open it, the page is silently not shown.
+        window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
+        QTest::qWait(50);
+        QVERIFY(answerer.seen.isEmpty());
+        QVERIFY(window_);
+    }
+
+    void geoNamesTownsByTheirBeginning()
+    {
+        const QList<Pair> towns = GeoNamesTowns();
+        if (towns.isEmpty())
+            QSKIP("the shared GeoNames list of postal codes is not there");
+        MakeFile(kPostcodesFile, tools::FileKind::Postcodes, towns);
+        const auto countStarting = [&](const QString& prefix) {
+            return std::count_if(towns.begin(), towns.end(),
+                                 [&](const Pair& town) { return town.slovak.toString().startsWith(prefix, Qt::CaseInsensitive); });
+        };
+
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        for (const QString& typed : {QStringLiteral("Ž"), QStringLiteral("Ži")}) {
+            QTest::sendKeyEvent(QTest::Click, SearchBox(window_, 0), Qt::Key_unknown, typed.right(1), Qt::NoModifier);
+            QCOMPARE(SearchBox(window_, 0)->text(), typed);
+            const QStringList shown = ColumnTexts(window_, 0);
+            QCOMPARE(shown.size(), countStarting(typed));
+            for (const QString& town : shown)
+                QVERIFY2(town.startsWith(typed), qPrintable(town));
+        }
+        QVERIFY(ColumnTexts(window_, 0).contains(QStringLiteral("Žilina")));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QPointer<lookup::LookupWindow> window_;
+};
+
+QTEST_MAIN(TestTarvik)
+#include "test_tarvik.moc"
