@@ -10,6 +10,7 @@ namespace tools {
     X(Export)              \
     X(Info)                \
     X(Kvtml)               \
+    X(Freedict)            \
     X(Dictation)           \
     X(PeekPassword)        \
     X(Help)                \
