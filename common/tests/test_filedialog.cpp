@@ -96,7 +96,7 @@ private slots:
 
         QCOMPARE(answerer.seen.size(), 4);
         QCOMPARE(answerer.seen.at(0).kind, QStringLiteral("file"));
-        QCOMPARE(answerer.seen.at(0).text, QStringLiteral("Súbor Lexora"));
+        QCOMPARE(answerer.seen.at(0).text, FileDialog::NameFilter(kFilter));
     }
 
     void dialogIsAModalChildOfItsWindow()

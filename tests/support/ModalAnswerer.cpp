@@ -42,7 +42,7 @@ void ModalAnswerer::Poll()
             input->reject();
         }
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        seen.append({QStringLiteral("file"), dialog->windowTitle(), dialog->selectedNameFilter(), 0});
+        seen.append({QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0});
         const std::optional<QString> path = files_.isEmpty() ? std::nullopt : files_.dequeue();
         if (path) {
             dialog->selectFile(*path);

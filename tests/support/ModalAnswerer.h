@@ -20,7 +20,7 @@ public:
     struct Seen {
         QString kind;   // "message", "input" or "file"
         QString title;
-        QString text;   // a message's text, an input box's prompt, a file dialog's name filter
+        QString text;   // a message's text, an input box's prompt, a file dialog's name filters
         int icon = 0;   // QMessageBox::Icon of a message box
     };
 

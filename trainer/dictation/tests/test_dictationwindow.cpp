@@ -307,7 +307,7 @@ private slots:
 
         QCOMPARE(answerer_->seen.size(), 1);
         QCOMPARE(answerer_->seen[0].kind, QStringLiteral("file"));
-        QCOMPARE(answerer_->seen[0].text, QStringLiteral("Súbor Lexora"));
+        QCOMPARE(answerer_->seen[0].text, common::FileDialog::NameFilter(QStringLiteral("Súbor Lexora|*.dat")));
         // Opening shows and plays nothing and leaves the typing box alone.
         QCOMPARE(Shown("Text2"), kSentences[0].toString());
         QCOMPARE(Shown("wav"), QStringLiteral("zvuky\\veta1.wav"));
