@@ -14,6 +14,8 @@ namespace trainer::controls {
 
 namespace {
 
+constexpr int kLinePixels = 1;
+
 template <typename Control>
 Control* Place(Control* control, const char* name, Twips place)
 {
@@ -56,8 +58,8 @@ QWidget* HorizontalLine(QWidget* parent, int left, int top, int width)
 {
     auto* line = new QFrame(parent);
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(common::TwipsToPixels(left), common::TwipsToPixels(top), common::TwipsToPixels(width), 1);
+    line->setLineWidth(kLinePixels);
+    line->setGeometry(common::TwipsToPixels(left), common::TwipsToPixels(top), common::TwipsToPixels(width), kLinePixels);
     return line;
 }
 

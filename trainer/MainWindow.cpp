@@ -2,6 +2,7 @@
 
 #include "QuizRules.h"
 #include "SettingsPanel.h"
+#include "Texts.h"
 
 #include "common/DataControl.h"
 #include "common/Messages.h"
@@ -20,7 +21,6 @@
 namespace trainer {
 
 namespace {
-const QString kTitle = QStringLiteral("Lexora");
 const QString kHelpPage = QStringLiteral("index.htm");
 }  // namespace
 
@@ -122,7 +122,7 @@ void MainWindow::EndProgram(bool saveSettings)
 
 void MainWindow::Report(const QString& text)
 {
-    common::ShowMessage(this, kTitle, text);
+    common::ShowMessage(this, texts::kTitle, text);
 }
 
 }  // namespace trainer

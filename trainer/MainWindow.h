@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <array>
-
 class QAction;
 class QGroupBox;
 class QLabel;

@@ -1,6 +1,8 @@
 // Record editing through the two bound boxes, and the answer peek.
 #include "MainWindow.h"
 
+#include "Texts.h"
+
 #include "common/DataControl.h"
 #include "common/Messages.h"
 
@@ -10,9 +12,7 @@
 namespace trainer {
 
 namespace {
-const QString kTitle = QStringLiteral("Lexora");
 const QString kPasswordPrompt = QStringLiteral("Zadejte heslo pre pomoc");
-const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
 }  // namespace
 
 void MainWindow::EnterEditMode()
@@ -52,7 +52,7 @@ void MainWindow::PreviousRecord()
 void MainWindow::AddRecord()
 {
     if (!HasVocabulary()) {
-        Report(kNoVocabulary);
+        Report(texts::kNoVocabulary);
         return;
     }
     try {
@@ -66,7 +66,7 @@ void MainWindow::AddRecord()
 void MainWindow::DeleteRecord()
 {
     if (!HasVocabulary()) {
-        Report(kNoVocabulary);
+        Report(texts::kNoVocabulary);
         return;
     }
     try {
@@ -89,7 +89,7 @@ void MainWindow::LeaveEditMode()
 void MainWindow::PeekAnswer()
 {
     // The typed password is only ever handed to the hash comparison.
-    if (!peekPassword_.Matches(common::AskText(this, kTitle, kPasswordPrompt)))
+    if (!peekPassword_.Matches(common::AskText(this, texts::kTitle, kPasswordPrompt)))
         return;
     odpoved->show();
     Command12->show();

@@ -3,6 +3,7 @@
 
 #include "QuizRules.h"
 #include "SettingsPanel.h"
+#include "Texts.h"
 
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
@@ -19,7 +20,6 @@ const QString kTable = QStringLiteral("Anglictina");
 const QString kEnglishField = QStringLiteral("anglicky");
 const QString kSlovakField = QStringLiteral("cesky");
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
-const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
 }  // namespace
 
@@ -55,7 +55,7 @@ bool MainWindow::CanAsk()
 {
     // Without a word on screen there is no question, so nothing may be judged or counted.
     if (!HasVocabulary()) {
-        Report(kNoVocabulary);
+        Report(texts::kNoVocabulary);
         return false;
     }
     if (!datPublishers->HasCurrentRecord()) {
@@ -90,7 +90,7 @@ void MainWindow::CheckAnswer()
 void MainWindow::RestartQuiz()
 {
     if (!HasVocabulary()) {
-        Report(kNoVocabulary);
+        Report(texts::kNoVocabulary);
         return;
     }
     try {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace trainer {
 
 namespace {
@@ -88,8 +90,9 @@ void MainWindow::ApplyTheme(const Theme& theme)
     for (QLineEdit* box : {Text3, Text4, Text5, Text6})
         common::SetBackground(box, boxes);
 
-    const std::array<QLabel*, 10> labels{Frame4->PanelLabel(1), Frame4->PanelLabel(2), Label3, Label4, Label5,
-                                         Label6, Label7, Label8, Label9, Frame4->PanelLabel(10)};
+    // Label1 to Label10, in ascending order.
+    const std::array labels{Frame4->PanelLabel(1), Frame4->PanelLabel(2), Label3, Label4, Label5,
+                            Label6, Label7, Label8, Label9, Frame4->PanelLabel(10)};
     for (QLabel* label : labels)
         common::SetBackground(label, background);
     for (QLabel* label : labels)

@@ -146,7 +146,8 @@ QLabel* SettingsPanel::PanelLabel(int number) const
     switch (number) {
     case 1: return Label1;
     case 2: return Label2;
-    default: return Label10;
+    case 10: return Label10;
+    default: return nullptr;
     }
 }
 

@@ -34,8 +34,9 @@ public:
     void SelectNamedOptions();
 
     // What the main window's colour themes reach inside the panel.
-    QList<QWidget*> ThemedAreas() const;               // Frame5, Frame6, ang, sj
-    QLabel* PanelLabel(int number) const;              // Label1, Label2 or Label10
+    QList<QWidget*> ThemedAreas() const;  // Frame5, Frame6, ang, sj
+    // The label `Label<number>` of the panel: 1, 2 or 10; nullptr for any other number.
+    QLabel* PanelLabel(int number) const;
 
 signals:
     // A direction option was clicked; the direction digit is stored after this returns.
