@@ -8,6 +8,7 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Q
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);  // a word such as "<b>" from a vocabulary file is shown as typed
     box.exec();
 }
 

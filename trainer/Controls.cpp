@@ -63,12 +63,4 @@ QWidget* HorizontalLine(QWidget* parent, int left, int top, int width)
     return line;
 }
 
-void SetAreaBackground(QWidget* area, const QColor& color)
-{
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, color);
-    area->setPalette(palette);
-    area->setAutoFillBackground(true);
-}
-
 }  // namespace trainer::controls

@@ -32,8 +32,4 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, Twip
 QRadioButton* Option(QWidget* parent, const char* name, Twips place);
 QWidget* HorizontalLine(QWidget* parent, int left, int top, int width);
 
-// Colours the area of a window, frame or option button. Only the window role is set: the buttons and
-// text boxes inside a container keep their own colours.
-void SetAreaBackground(QWidget* area, const QColor& color);
-
 }  // namespace trainer::controls

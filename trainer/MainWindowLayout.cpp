@@ -89,7 +89,7 @@ void MainWindow::BuildControls()
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
-    controls::SetAreaBackground(client_, common::FromBgr(controls::kDesignBackground));
+    common::SetBackground(client_, common::FromBgr(controls::kDesignBackground));
     setCentralWidget(client_);
 
     Command8 = controls::Button(client_, "Command8", QStringLiteral("Otvoriť Lexora"), {0, 0, 1455, 495});
@@ -106,7 +106,7 @@ void MainWindow::BuildControls()
     Command4->hide();
     Label9 = controls::Label(client_, "Label9", QStringLiteral("Správný preklad:"), {120, 2160, 1695, 255});
     Label9->setFont(DesignFont(kQuizPointSize, false));
-    controls::SetAreaBackground(Label9, common::FromBgr(controls::kDesignBackground));
+    common::SetBackground(Label9, common::FromBgr(controls::kDesignBackground));
     Text2 = controls::Box(client_, "Text2", {120, 2520, 3975, 375});
     common::SetBackground(Text2, common::SystemColorValue(common::SystemColor::WindowBackground));
     BuildStatistics();
@@ -115,7 +115,7 @@ void MainWindow::BuildControls()
     Label5 = controls::Label(Frame1, "Label5", QStringLiteral("Label5"), {120, 160, 2505, 255});
     Label4 = controls::Label(Frame1, "Label4", QStringLiteral("Label4"), {2880, 160, 1005, 255});
     for (QWidget* area : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)})
-        controls::SetAreaBackground(area, common::FromBgr(controls::kDesignBackground));
+        common::SetBackground(area, common::FromBgr(controls::kDesignBackground));
 
     BuildEditingButtons();
     Frame4 = new SettingsPanel(client_);
@@ -146,7 +146,7 @@ void MainWindow::BuildStatistics()
         controls::HorizontalLine(Frame2, 0, top, kStatisticsLineWidth);
     for (QWidget* area : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label7),
                           static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label3)})
-        controls::SetAreaBackground(area, design);
+        common::SetBackground(area, design);
 }
 
 void MainWindow::BuildEditingButtons()

@@ -82,7 +82,7 @@ void MainWindow::ApplyTheme(const Theme& theme)
     areas += Frame4->ThemedAreas();
     areas << client_;
     for (QWidget* area : areas)
-        controls::SetAreaBackground(area, background);
+        common::SetBackground(area, background);
 
     common::SetBackground(otazka, boxes);
     common::SetBackground(odpoved, boxes);
@@ -106,9 +106,9 @@ void MainWindow::ColourExerciseWindows(const QColor& background)
     // The other windows are reached by their controls' names only; one that does not exist is created
     // hidden, so that it already carries the theme when it is shown.
     lookup::LookupWindow* dictionary = Dictionary();
-    controls::SetAreaBackground(dictionary, background);
+    common::SetBackground(dictionary, background);
     if (auto* frame = dictionary->findChild<QWidget*>(QStringLiteral("Frame1")))
-        controls::SetAreaBackground(frame, background);
+        common::SetBackground(frame, background);
     for (const QString& name : {QStringLiteral("Label1"), QStringLiteral("Label2")}) {
         if (auto* label = dictionary->findChild<QWidget*>(name))
             common::SetBackground(label, background);
@@ -116,10 +116,10 @@ void MainWindow::ColourExerciseWindows(const QColor& background)
     if (auto* grid = dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")))
         SetGridBackground(grid, background);
 
-    controls::SetAreaBackground(Hangman(), background);
+    common::SetBackground(Hangman(), background);
 
     DictationWindow* dictation = Dictation();
-    controls::SetAreaBackground(dictation, background);
+    common::SetBackground(dictation, background);
     if (auto* label = dictation->findChild<QWidget*>(QStringLiteral("Label1")))
         common::SetBackground(label, background);
 }

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include "common/Colors.h"
 #include "common/Units.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Nastav
 {
     setObjectName(QStringLiteral("Frame4"));
     common::PlaceAt(this, kPanelPlace.left, kPanelPlace.top, kPanelPlace.width, kPanelPlace.height);
-    controls::SetAreaBackground(this, common::FromBgr(controls::kDesignBackground));
+    common::SetBackground(this, common::FromBgr(controls::kDesignBackground));
     BuildDirectionGroup();
     BuildColourGroup();
     Text12 = SettingsText(this, "Text12", {240, 3840, 375, 285});
@@ -67,7 +68,7 @@ void SettingsPanel::BuildDirectionGroup()
     sj = controls::Option(Frame5, "sj", {1440, 600, kOptionSize, kOptionSize});
     sj->setChecked(true);
     for (QWidget* area : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
-        controls::SetAreaBackground(area, design);
+        common::SetBackground(area, design);
     connect(ang, &QRadioButton::clicked, this, &SettingsPanel::OnAngClicked);
     connect(sj, &QRadioButton::clicked, this, &SettingsPanel::OnSjClicked);
 }
@@ -76,9 +77,9 @@ void SettingsPanel::BuildColourGroup()
 {
     const QColor design = common::FromBgr(controls::kDesignBackground);
     Frame6 = controls::Frame(this, "Frame6", QString(), {120, 1440, 2775, 2295});
-    controls::SetAreaBackground(Frame6, design);
+    common::SetBackground(Frame6, design);
     Label10 = controls::Label(Frame6, "Label10", QStringLiteral("Farba:"), {120, 240, 495, kLineHeight});
-    controls::SetAreaBackground(Label10, design);
+    common::SetBackground(Label10, design);
     for (int digit = 0; digit < kThemeCount; ++digit) {
         const Theme& theme = kThemes[digit];
         const int column = digit / kSampleRows;
@@ -91,8 +92,8 @@ void SettingsPanel::BuildColourGroup()
                                                 {kSampleOptionLeft[column], top, kOptionSize, kOptionSize});
         // The samples show their theme's background and keep it whatever theme is applied.
         const QColor colour = Resolve(theme.background);
-        controls::SetAreaBackground(sample, colour);
-        controls::SetAreaBackground(option, colour);
+        common::SetBackground(sample, colour);
+        common::SetBackground(option, colour);
         common::SetForeground(sample, Resolve(theme.sampleText));
         colourOptions_[digit] = option;
         connect(option, &QRadioButton::clicked, this, [this, digit] { OnColourClicked(digit); });
