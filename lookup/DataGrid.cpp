@@ -16,6 +16,8 @@ namespace {
 
 // Room around the caption's text, in pixels.
 constexpr int kCaptionPadding = 6;
+// Room above and below a row's text, in pixels.
+constexpr int kRowPadding = 4;
 
 // The column headings, kept below the grid's caption bar: the header's own area starts that far down.
 class CaptionedHeader : public QHeaderView {
@@ -92,6 +94,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
 
     auto* deleteRow = new QAction(QStringLiteral("Vymazať riadok"), this);
     deleteRow->setObjectName(QStringLiteral("DeleteRow"));

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,10 @@ namespace {
 namespace schema = common::schema;
 
 constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
+const QString kDesignFontFamily = QStringLiteral("MS Sans Serif");
+// Metric-compatible enough with the design font where that is missing (everywhere but Windows).
+const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
+constexpr double kDesignPointSize = 8.25;
 // The record selectors at the left of the grid, in twips.
 constexpr int kRecordSelectorWidth = 240;
 const QString kHelpPage = QStringLiteral("index.htm");
@@ -57,6 +62,12 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
         // No border or title bar and no task-bar button.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     }
+
+    // A window does not take its parent's font, so it sets the design font itself.
+    QFont::insertSubstitution(kDesignFontFamily, kStandInFontFamily);
+    QFont font(kDesignFontFamily);
+    font.setPointSizeF(kDesignPointSize);
+    setFont(font);
 
     CreateControls();
     CreateMenu();
