@@ -418,6 +418,26 @@ private slots:
         QVERIFY(window_.isNull());
     }
 
+    void fileWithoutKeysOrSavedQueries()
+    {
+        // A plain word-pair file: no saved query "Datum" to start with, no key columns to search by.
+        QFile::remove(kDictionaryFile);
+        QList<QVariantList> rows;
+        for (const Pair& pair : Words())
+            rows << QVariantList{pair.english, pair.slovak};
+        tools::CreateFile(kDictionaryFile, tools::FileKind::Vocabulary, rows);
+
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        auto* caption = window_->findChild<QLabel*>(QStringLiteral("Caption"));
+        QVERIFY2(caption->text().contains(QStringLiteral("Datum")), qPrintable(caption->text()));
+        Type(SearchBox(window_, 0), QStringLiteral("č"));
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"čaj", "Čerešňa"}));
+        QCOMPARE(caption->text(), QStringLiteral("Angličtina"));
+        EditCell(window_->findChild<QTableView*>(QStringLiteral("DBGrid1")), ModelOf(window_)->index(0, 1), QStringLiteral("green tea"));
+        window_->StoreEdits();
+        QVERIFY(FileRows(kDictionaryFile).contains(QStringList{"čaj", "green tea"}));
+    }
+
     void konUnloadsAndTheNextWindowStartsAfresh()
     {
         QWidget trainer;
