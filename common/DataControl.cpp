@@ -103,10 +103,22 @@ void DataControl::Refresh()
 {
     if (IsOpen())
         StorePending();
+    // A query over the file that is already open (the lookup's filter, keystroke by keystroke) keeps
+    // its connection; a table chosen in a dialog always reopens the file, which may have been replaced.
+    const bool sameConnection = IsOpen() && type_ != common::RecordsetType::Table
+                                && table_.isEmpty() && databaseName_ == openedName_;
     State state;
-    state.connectionName = NextConnectionName(objectName());
+    if (sameConnection) {
+        emit Closing();
+        state.connectionName = connectionName_;
+        state.db = db_;
+    } else {
+        state.connectionName = NextConnectionName(objectName());
+    }
     try {
-        OpenFile(state);
+        if (!sameConnection)
+            OpenFile(state);
+        ReadSchema(state);
         if (!recordSource_.isEmpty()) {
             if (type_ == common::RecordsetType::Table)
                 OpenTable(state);
@@ -114,11 +126,15 @@ void DataControl::Refresh()
                 OpenQuery(state);
         }
     } catch (const DataError&) {
-        state.db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(state.connectionName);
+        if (!sameConnection) {
+            state.db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(state.connectionName);
+        }
         // Keep what the user had: the file that was open stays open, bound and on its record.
-        databaseName_ = openedName_;
-        recordSource_ = openedSource_;
+        if (!openedName_.isEmpty()) {
+            databaseName_ = openedName_;
+            recordSource_ = openedSource_;
+        }
         throw;
     }
     Adopt(state);
@@ -153,6 +169,10 @@ void DataControl::OpenFile(State& state) const
     }
     if (!RegisterSqlFunctions(state.db))
         throw DataError(QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(databaseName_));
+}
+
+void DataControl::ReadSchema(State& state) const
+{
     QSqlQuery schema(state.db);
     if (!schema.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view')"))) {
         throw DataError(
@@ -224,7 +244,8 @@ void DataControl::OpenQuery(State& state) const
 
 void DataControl::Adopt(State& state)
 {
-    CloseConnection();
+    if (state.connectionName != connectionName_)
+        CloseConnection();
     connectionName_ = state.connectionName;
     db_ = state.db;
     table_ = state.table;

@@ -109,6 +109,7 @@ private:
     void SetRecordsetTypeValue(int type) { type_ = static_cast<common::RecordsetType>(type); }
 
     void OpenFile(State& state) const;
+    void ReadSchema(State& state) const;
     void OpenTable(State& state) const;
     void OpenQuery(State& state) const;
     void Adopt(State& state);

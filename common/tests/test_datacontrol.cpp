@@ -282,14 +282,20 @@ private slots:
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 
-    void failureMessagesNameTheFile()
+    void failureWithNothingOpenKeepsTheName()
     {
+        const QString path = dir_.filePath(QStringLiteral("later.ang"));
         try {
-            OpenTable(*data_, dir_.filePath(QStringLiteral("nowhere.ang")));
+            OpenTable(*data_, path);
             QFAIL("a missing file opened");
         } catch (const DataError& error) {
-            QVERIFY2(error.message().contains(QStringLiteral("nowhere.ang")), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("later.ang")), qPrintable(error.message()));
         }
+        // Nothing was open to go back to, so a later Refresh finds the file once it exists.
+        QCOMPARE(data_->DatabaseName(), path);
+        QVERIFY(QFile::copy(vocabulary_, path));
+        data_->Refresh();
+        QVERIFY(data_->IsOpen());
     }
 
     void tableNameIsMatchedAgainstTheSchema()

@@ -1,5 +1,7 @@
 #include "SqlFixtures.h"
 
+#include "common/SqlFunctions.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,7 +22,7 @@ auto WithConnection(const QString& path, Work work)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        if (!db.open())
+        if (!db.open() || !common::RegisterSqlFunctions(db))
             throw std::runtime_error(db.lastError().text().toStdString());
         result = work(db);
         db.close();
