@@ -7,6 +7,7 @@
 #include "GridModel.h"
 #include "common/Colors.h"
 #include "common/DataControl.h"
+#include "common/Fonts.h"
 #include "common/Messages.h"
 #include "common/Schema.h"
 #include "common/Units.h"
@@ -38,10 +39,6 @@ namespace {
 namespace schema = common::schema;
 
 constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
-const QString kDesignFontFamily = QStringLiteral("MS Sans Serif");
-// Metric-compatible enough with the design font where that is missing (everywhere but Windows).
-const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
-constexpr double kDesignPointSize = 8.25;
 // The record selectors at the left of the grid, in twips.
 constexpr int kRecordSelectorWidth = 240;
 const QString kHelpPage = QStringLiteral("index.htm");
@@ -64,10 +61,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     }
 
     // A window does not take its parent's font, so it sets the design font itself.
-    QFont::insertSubstitution(kDesignFontFamily, kStandInFontFamily);
-    QFont font(kDesignFontFamily);
-    font.setPointSizeF(kDesignPointSize);
-    setFont(font);
+    setFont(common::DesignFont());
 
     CreateControls();
     CreateMenu();

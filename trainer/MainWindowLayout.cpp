@@ -7,6 +7,7 @@
 
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
+#include "common/Fonts.h"
 #include "common/Units.h"
 
 #include <QAction>
@@ -35,25 +36,13 @@ constexpr int kCounterBoxHeight = 375;
 constexpr int kCounterBoxLeft = 2040;
 constexpr int kStatisticsLineWidth = 3120;
 constexpr int kStatisticsLineTops[] = {600, 1080, 1560};
-constexpr double kDefaultPointSize = 8.25;
 constexpr double kQuizPointSize = 9.75;
-const QString kDesignFontFamily = QStringLiteral("MS Sans Serif");
-// "MS Sans Serif" is not on a Linux desktop; Liberation Sans keeps Arial's metrics, close to its own.
-const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
-
-QFont DesignFont(double pointSize, bool bold)
-{
-    QFont font(kDesignFontFamily);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLineEdit* QuizBox(QWidget* parent, const char* name, Twips place)
 {
     QLineEdit* box = controls::Box(parent, name, place);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(DesignFont(kQuizPointSize, true));
+    box->setFont(common::DesignFont(kQuizPointSize, true));
     common::SetBackground(box, common::FromBgr(controls::kDesignBoxes));
     return box;
 }
@@ -77,11 +66,10 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption)
 
 void MainWindow::BuildControls()
 {
-    QFont::insertSubstitution(kDesignFontFamily, kStandInFontFamily);
     setObjectName(QStringLiteral("frmPublishers"));
     setWindowTitle(QStringLiteral("Lexora"));
     setWindowIcon(AppIcon());
-    setFont(DesignFont(kDefaultPointSize, false));
+    setFont(common::DesignFont());
     // A fixed dialog border with a close box and no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -105,7 +93,7 @@ void MainWindow::BuildControls()
     Command4 = controls::Button(client_, "Command4", QStringLiteral("Ok"), {3000, 1800, 1095, 375});
     Command4->hide();
     Label9 = controls::Label(client_, "Label9", QStringLiteral("Správný preklad:"), {120, 2160, 1695, 255});
-    Label9->setFont(DesignFont(kQuizPointSize, false));
+    Label9->setFont(common::DesignFont(kQuizPointSize));
     common::SetBackground(Label9, common::FromBgr(controls::kDesignBackground));
     Text2 = controls::Box(client_, "Text2", {120, 2520, 3975, 375});
     common::SetBackground(Text2, common::SystemColorValue(common::SystemColor::WindowBackground));

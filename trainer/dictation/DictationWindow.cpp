@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
+#include "common/Fonts.h"
 #include "common/Messages.h"
 #include "common/Units.h"
 
@@ -30,10 +31,6 @@ const QString kWrongSentence = QStringLiteral("veta neni spravne napísaná!");
 const QString kEndOfTest = QStringLiteral("koniec testu");
 
 constexpr quint32 kDesignBackground = 0x00C0C0FF;
-const QString kDesignFontFamily = QStringLiteral("MS Sans Serif");
-// "MS Sans Serif" is not on a Linux desktop; Liberation Sans keeps Arial's metrics, close to its own.
-const QString kStandInFontFamily = QStringLiteral("Liberation Sans");
-constexpr double kDesignPointSize = 8.25;
 constexpr int kClientWidth = 5295;
 constexpr int kClientHeight = 3030;
 constexpr int kTextBoxWidth = 3615;  // the three text boxes share a size and a left edge
@@ -63,10 +60,7 @@ DictationWindow::DictationWindow(QWidget* parent, MediaControl* player) : QWidge
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Počúvanie"));
     // A window does not take its parent's font, so it sets the design font itself.
-    QFont::insertSubstitution(kDesignFontFamily, kStandInFontFamily);
-    QFont font(kDesignFontFamily);
-    font.setPointSizeF(kDesignPointSize);
-    setFont(font);
+    setFont(common::DesignFont());
 
     CreateControls();
     CreateMenu();

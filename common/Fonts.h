@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace common {
+
+// The point size of the windows' own font.
+inline constexpr double kDesignPointSize = 8.25;
+
+// The windows were designed in "MS Sans Serif"; where it is missing (everywhere but Windows) Liberation
+// Sans stands in, whose metrics are Arial's and close to it.
+QFont DesignFont(double pointSize = kDesignPointSize, bool bold = false);
+
+}  // namespace common
