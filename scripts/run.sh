@@ -9,7 +9,7 @@ case "$program" in
   *) echo "usage: scripts/run.sh lexora|vortana|tarvik" >&2; exit 2 ;;
 esac
 source scripts/setup.sh
-install_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
 build build RelWithDebInfo
 bash scripts/prepare-run.sh build run
 cd run

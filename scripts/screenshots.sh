@@ -11,6 +11,8 @@ fi
 mkdir -p "$1"
 output=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
+source scripts/setup.sh
+install_packages "${DISPLAY_PACKAGES[@]}"
 build=${2:-build}
 programs=("$build"/bin/shot_*)
 if [[ ! -x ${programs[0]} ]]; then

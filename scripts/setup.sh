@@ -10,8 +10,10 @@ BUILD_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   espeak-ng
 )
-# Sources of the shipped sample data, and a display for people.
-RUN_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data xvfb xauth)
+# Sources of the shipped sample data: the run folder is made from them, and tests check their import.
+DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)
+# A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
+DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
 
 install_packages() {
   local missing=()

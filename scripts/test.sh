@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-install_packages "${BUILD_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
 
 build build RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
