@@ -261,9 +261,6 @@ void LookupWindow::closeEvent(QCloseEvent* event)
 
 void LookupWindow::RefreshData()
 {
-    // A record source that never opened its file forgets the file's name when a Refresh fails.
-    if (!Data1->IsOpen())
-        Data1->SetDatabaseName(design_.databaseName);
     // The caption first: the grid reports a failure to read the new rows while the record source refreshes.
     DBGrid1->SetCaption(design_.gridCaption);
     try {
