@@ -20,7 +20,7 @@ extern const Command kExportCommand{
     "FILE [OUTPUT] [--separator CHAR] [--force]",
     "Writes the rows of a database file as CSV or TSV text with a header line.\n"
     "\n"
-    "Without OUTPUT the text goes to standard output. An OUTPUT whose name ends in\n"
+    "Without OUTPUT, or with \"-\", the text goes to standard output. An OUTPUT ending in\n"
     ".tsv gets tabs, any other commas. Null is written as an empty field, empty text\n"
     "as \"\", so the text imports back unchanged. Hangman files are written as their\n"
     "seven stored fields 1 to 7.\n"
@@ -42,7 +42,7 @@ constexpr QLatin1String kForceOption("force");
 
 void WriteOutput(const QString& path, const QByteArray& text, bool force)
 {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || path == QLatin1String("-")) {
         std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         return;
     }

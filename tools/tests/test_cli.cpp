@@ -111,6 +111,11 @@ void CliTest::createExportImport()
     result = Tool({"export", "lesson.ang"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.toUtf8(), csv);
+    // "-" is standard output, as it is standard input for the commands that read.
+    result = Tool({"export", "lesson.ang", "-"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.toUtf8(), csv);
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("-"))));
 
     QCOMPARE(Tool({"import", "lesson.ang", "-", "--separator", "tab"}, "cat\tmačka\n").exitCode, 0);
     QCOMPARE(Tool({"export", "lesson.ang", "lesson.tsv"}).exitCode, 0);
