@@ -37,8 +37,8 @@ constexpr int kTextBoxWidth = 3615;  // the three text boxes share a size and a 
 constexpr int kTextBoxHeight = 375;
 constexpr int kTextBoxLeft = 1080;
 
-// A window's background colours its buttons, text boxes and menu too in Qt, but not on Windows: these
-// keep the system's colours for the roles that the background sets.
+// A window's background would colour its menu bar too in Qt, but not on Windows: it keeps the system's
+// colours for the roles that the background sets.
 void KeepSystemColours(QWidget* control)
 {
     const QPalette system = QApplication::palette(control);
@@ -92,14 +92,12 @@ void DictationWindow::CreateControls()
         auto* control = new QPushButton(caption, client_);
         control->setObjectName(QLatin1String(name));
         common::PlaceAt(control, left, top, width, height);
-        KeepSystemColours(control);
         return control;
     };
     auto textBox = [this](const char* name, int top) {
         auto* control = new QLineEdit(client_);
         control->setObjectName(QLatin1String(name));
         common::PlaceAt(control, kTextBoxLeft, top, kTextBoxWidth, kTextBoxHeight);
-        KeepSystemColours(control);
         return control;
     };
 

@@ -62,25 +62,11 @@ constexpr LetterButton kLetterButtons[] = {
     {86, 'n', 5880, 3840}, {87, 'm', 6360, 3840},
 };
 
-// A theme colours the window itself; its controls keep their own colours, so pin the roles that a
-// window's palette would otherwise pass down to them.
-void KeepOwnColours(QWidget* control)
-{
-    QPalette palette = control->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::WindowText,
-                                QPalette::Text, QPalette::ButtonText})
-            palette.setBrush(group, role, palette.brush(group, role));
-    }
-    control->setPalette(palette);
-}
-
 QLineEdit* MakeTextBox(QWidget* window, const QString& name, int left, int top, int width, int height)
 {
     auto* box = new QLineEdit(window);
     box->setObjectName(name);
     common::PlaceAt(box, left, top, width, height);
-    KeepOwnColours(box);
     return box;
 }
 
@@ -90,7 +76,6 @@ QPushButton* MakeButton(QWidget* window, const QString& name, const QString& cap
     auto* button = new QPushButton(caption, window);
     button->setObjectName(name);
     common::PlaceAt(button, left, top, width, height);
-    KeepOwnColours(button);
     return button;
 }
 
