@@ -5,7 +5,6 @@ function(lexora_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test testsupport ${T_LIBS})
   target_compile_definitions(${T_NAME} PRIVATE
-    LEXORA_SHARED_DATA="${LEXORA_SHARED_DATA}"
     LEXORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     LEXORA_TOOL="$<TARGET_FILE:dbtool>")
   add_dependencies(${T_NAME} dbtool)

@@ -36,7 +36,7 @@ public slots:
 // The towns of the GeoNames list of Slovak postal codes, one per row of the list.
 QList<Pair> GeoNamesTowns()
 {
-    QFile file(QStringLiteral(LEXORA_SHARED_DATA "/postcodes/sk-postcodes.csv"));
+    QFile file(QStringLiteral(LEXORA_SOURCE_DIR "/data/postcodes/sk-postcodes.csv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<Pair> towns;
@@ -171,8 +171,7 @@ private slots:
     void geoNamesTownsByTheirBeginning()
     {
         const QList<Pair> towns = GeoNamesTowns();
-        if (towns.isEmpty())
-            QSKIP("the shared GeoNames list of postal codes is not there");
+        QVERIFY(!towns.isEmpty());
         MakeFile(kPostcodesFile, tools::FileKind::Postcodes, towns);
         const auto countStarting = [&](const QString& prefix) {
             return std::count_if(towns.begin(), towns.end(),

@@ -16,7 +16,7 @@ using solver::Module1;
 
 namespace {
 
-const QString kWordSearchData = QStringLiteral(LEXORA_SHARED_DATA "/word-search/");
+const QString kWordSearchData = QStringLiteral(LEXORA_SOURCE_DIR "/tests/data/word-search/");
 
 QString ReadText(const QString& path)
 {
