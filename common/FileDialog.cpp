@@ -49,7 +49,12 @@ void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& fi
     dialog.Filter = filter;
     dialog.ShowOpen();
     dialog.CancelError = true;  // only after the dialog has returned: the first cancel in a window's life is quiet
-    data.SetDatabaseName(dialog.FileName);
+    OpenDatabase(data, dialog.FileName, table);
+}
+
+void OpenDatabase(DataControl& data, const QString& file, const QString& table)
+{
+    data.SetDatabaseName(file);
     data.Refresh();
     data.SetRecordSource(table);
     data.SetRecordsetType(RecordsetType::Table);

@@ -36,4 +36,7 @@ private:
 // included) throws DataError and leaves the database that was open as it was.
 void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table);
 
+// The same opening of a file named without the dialog, as one given on the command line.
+void OpenDatabase(DataControl& data, const QString& file, const QString& table);
+
 }  // namespace common

@@ -1,5 +1,8 @@
 #include "Schema.h"
 
+#include <QFile>
+#include <QtEndian>
+
 #include <array>
 #include <utility>
 
@@ -35,6 +38,27 @@ QString KindName(FileKind kind)
             return QString::fromLatin1(name);
     }
     return QStringLiteral("foreign");
+}
+
+FileKind KindOfFile(const QString& path)
+{
+    // The SQLite header: its signature, user_version at byte 60 and application_id at 68, big-endian.
+    constexpr qsizetype kUserVersionOffset = 60;
+    constexpr qsizetype kApplicationIdOffset = 68;
+    constexpr qsizetype kHeaderSize = 100;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileKind::Foreign;
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() < kHeaderSize || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))
+        || qFromBigEndian<qint32>(header.constData() + kApplicationIdOffset) != kApplicationId)
+        return FileKind::Foreign;
+    const qint32 kind = qFromBigEndian<qint32>(header.constData() + kUserVersionOffset);
+    for (const auto& [known, name] : kKindNames) {
+        if (static_cast<qint32>(known) == kind)
+            return known;
+    }
+    return FileKind::Foreign;
 }
 
 FileKind KindFromName(const QString& name)

@@ -15,6 +15,9 @@ enum class FileKind { Foreign = 0, Vocabulary = 1, Hangman = 2, Dictation = 3, D
 QString KindName(FileKind kind);
 FileKind KindFromName(const QString& name);  // Foreign for an unknown name
 QStringList KindNames();
+// The kind written in the header of the file at `path` without opening it as a database, as the
+// desktop's file-type magic reads it; Foreign for a file that is not one of ours or cannot be read.
+FileKind KindOfFile(const QString& path);
 
 inline constexpr auto kWordPairTable = "Anglictina";
 inline constexpr auto kEnglishColumn = "Anglicky";

@@ -11,12 +11,11 @@
 #include "common/Messages.h"
 #include "common/Schema.h"
 #include "common/Units.h"
+#include "common/desktop/HelpPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,7 +26,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,7 +39,6 @@ namespace schema = common::schema;
 constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
 // The record selectors at the left of the grid, in twips.
 constexpr int kRecordSelectorWidth = 240;
-const QString kHelpPage = QStringLiteral("index.htm");
 
 }  // namespace
 
@@ -238,8 +235,7 @@ void LookupWindow::KonClick()
 
 void LookupWindow::AboutClick()
 {
-    // Opened by the desktop's own handler for the page; whether that works is not this window's concern.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(kHelpPage)));
+    desktop::ShowHelpPage();
 }
 
 void LookupWindow::Data1StoreFailed(const QString& message)

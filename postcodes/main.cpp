@@ -1,12 +1,14 @@
 #include "lookup/LookupWindow.h"
 
+#include "common/desktop/StartUp.h"
+
 #include <QApplication>
 #include <QPointer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvik"));
+    desktop::StartProgram(app, QStringLiteral("Tarvik"), QString());
     // The window deletes itself when closed; "Konec" ends the program before that can happen.
     QPointer<lookup::LookupWindow> window = new lookup::LookupWindow(lookup::Configuration::Postcodes);
     window->show();

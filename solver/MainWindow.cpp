@@ -182,7 +182,11 @@ void MainWindow::RunWordList()
 
 void MainWindow::OpenChosenPuzzle()
 {
-    const QString path = NovForm->ChosenPath();
+    OpenPuzzle(NovForm->ChosenPath());
+}
+
+void MainWindow::OpenPuzzle(const QString& path)
+{
     Image1->hide();
     RichTextBox1->show();
     if (state_.LoadPuzzle(path)) {

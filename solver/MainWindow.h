@@ -38,6 +38,9 @@ public:
     void RunWordList();
     // Take the file chosen in the file chooser as the puzzle or as the word list.
     void OpenChosenPuzzle();
+    // Takes the file at `path` as the puzzle, as a choice in the file chooser does (a file given on the
+    // command line).
+    void OpenPuzzle(const QString& path);
     void SetWordList();
 
 protected:

@@ -6,23 +6,16 @@
 
 #include "common/DataControl.h"
 #include "common/Messages.h"
+#include "common/desktop/HelpPage.h"
 #include "lookup/LookupWindow.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/hangman/HangmanWindow.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
-#include <QUrl>
 
 namespace trainer {
-
-namespace {
-const QString kHelpPage = QStringLiteral("index.htm");
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -94,10 +87,7 @@ void MainWindow::ShowExerciseWindow(Exercise exercise)
 
 void MainWindow::ShowHelpPage()
 {
-    // The desktop's own handler opens the page; no shell and no command line are involved.
-    const QFileInfo page(QDir::current().absoluteFilePath(kHelpPage));
-    if (page.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+    desktop::ShowHelpPage();
 }
 
 void MainWindow::StoreAllEdits()

@@ -38,6 +38,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Opens a file given on the command line: a hangman word database in the hangman window, any other
+    // file as the vocabulary file, as "Otvoriť Lexora" opens it. A file that will not open is reported.
+    void OpenFile(const QString& path);
+
 signals:
     // Every edit is stored (and, from the close box, the settings written): the program ends now.
     void ProgramEnded();

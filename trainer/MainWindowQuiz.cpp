@@ -8,7 +8,10 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "common/Messages.h"
+#include "common/Schema.h"
+#include "trainer/hangman/HangmanWindow.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,6 +19,8 @@ namespace trainer {
 
 namespace {
 const QString kFilter = QStringLiteral("Súbor Lexora|*.ang");
+// Hangman word databases are offered as "*.man"; a foreign one is known only by that.
+const QString kHangmanSuffix = QStringLiteral("man");
 const QString kTable = QStringLiteral("Anglictina");
 const QString kEnglishField = QStringLiteral("anglicky");
 const QString kSlovakField = QStringLiteral("cesky");
@@ -30,6 +35,24 @@ void MainWindow::OpenVocabularyFile()
         VocabularyPath = CommonDialog1->FileName;
     } catch (const common::DataError&) {
         // A cancel or a file that is no vocabulary file leaves everything as it was, without a word.
+    }
+    ShowWordCount();
+}
+
+void MainWindow::OpenFile(const QString& path)
+{
+    if (common::schema::KindOfFile(path) == common::schema::FileKind::Hangman
+        || QFileInfo(path).suffix().compare(kHangmanSuffix, Qt::CaseInsensitive) == 0) {
+        ShowExerciseWindow(Exercise::Hangman);
+        Hangman()->OpenWordFile(path);
+        return;
+    }
+    try {
+        common::OpenDatabase(*datPublishers, path, kTable);
+        VocabularyPath = path;
+    } catch (const common::DataError& error) {
+        // Unlike a file chosen in the dialog, one given from outside says why it did not open.
+        Report(error.message());
     }
     ShowWordCount();
 }

@@ -163,13 +163,29 @@ void HangmanWindow::Command2Click()
 {
     try {
         common::OpenChosenDatabase(*CommonDialog1, *da, kFilter, QLatin1String(common::schema::kHangmanTable));
-        // A letter left from the earlier word must not block a slot of the new one.
-        for (QLineEdit* slot : answerSlots_)
-            slot->clear();
+        ClearSlots();
     } catch (const common::DataError&) {
         // A cancel or a file that will not open leaves the database that was open as it was.
     }
     BindWordFields();
+}
+
+void HangmanWindow::OpenWordFile(const QString& path)
+{
+    try {
+        common::OpenDatabase(*da, path, QLatin1String(common::schema::kHangmanTable));
+        ClearSlots();
+    } catch (const common::DataError& error) {
+        common::ShowMessage(this, kCaption, error.message(), QMessageBox::Warning);
+    }
+    BindWordFields();
+}
+
+void HangmanWindow::ClearSlots()
+{
+    // A letter left from the earlier word must not block a slot of the new one.
+    for (QLineEdit* slot : answerSlots_)
+        slot->clear();
 }
 
 void HangmanWindow::Command1Click()

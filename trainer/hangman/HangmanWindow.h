@@ -30,6 +30,10 @@ public:
     explicit HangmanWindow(QWidget* parent = nullptr);
     ~HangmanWindow() override;
 
+    // Opens a word database named without the dialog (given on the command line); a file that will not
+    // open is reported and leaves the database that was open as it was.
+    void OpenWordFile(const QString& path);
+
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.
     void StoreEdits();
@@ -48,6 +52,7 @@ private:
     void LetterClick(const QString& letter);
     void DaStoreFailed(const QString& message);
 
+    void ClearSlots();
     void BindWordFields();
     void ShowLetterSlots();
     void CheckWordComplete();

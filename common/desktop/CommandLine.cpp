@@ -1,0 +1,54 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+[[noreturn]] void Fail(const QCommandLineParser& parser, const QString& problem)
+{
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
+    std::exit(kUsageError);
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHelp)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption userFolder(
+        QString::fromLatin1(kUserFolderOption),
+        QStringLiteral("Pracovať v priečinku používateľa (~/.local/share/Lexora) namiesto aktuálneho priečinka; "
+                       "pri prvom spustení sa doň skopírujú ukážkové súbory."));
+    parser.addOption(userFolder);
+    if (!fileHelp.isEmpty())
+        parser.addPositionalArgument(QStringLiteral("súbor"), fileHelp, QStringLiteral("[súbor]"));
+
+    if (!parser.parse(arguments))
+        Fail(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > (fileHelp.isEmpty() ? 0 : 1))
+        Fail(parser, QStringLiteral("Priveľa argumentov: %1").arg(files.join(u' ')));
+
+    CommandLine result;
+    result.userFolder = parser.isSet(userFolder);
+    // Made absolute now: the program may move to the per-user folder before it opens the file.
+    if (!files.isEmpty())
+        result.file = QDir::current().absoluteFilePath(files.constFirst());
+    return result;
+}
+
+}  // namespace desktop

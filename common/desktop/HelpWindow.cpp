@@ -1,0 +1,62 @@
+#include "HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace desktop {
+
+namespace {
+
+// Room for a page of text at a readable width, in logical pixels; the window is sizable.
+constexpr QSize kStartSize(720, 600);
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Back = new QPushButton(QStringLiteral("Späť"), this);
+    Back->setObjectName(QStringLiteral("Back"));
+    Contents = new QPushButton(QStringLiteral("Obsah"), this);
+    Contents->setObjectName(QStringLiteral("Contents"));
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    // Pages of the web go to the desktop; our own pages stay in this window.
+    Browser->setOpenExternalLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Back);
+    buttons->addWidget(Contents);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(Browser);
+    resize(kStartSize);
+
+    Back->setEnabled(false);
+    connect(Browser, &QTextBrowser::backwardAvailable, Back, &QPushButton::setEnabled);
+    connect(Back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
+    connect(Contents, &QPushButton::clicked, this, [this] { Browser->setSource(QUrl::fromLocalFile(contents_)); });
+    connect(Browser, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowTitle);
+}
+
+void HelpWindow::ShowPage(const QString& path)
+{
+    contents_ = path;
+    Browser->setSource(QUrl::fromLocalFile(path));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowTitle()
+{
+    setWindowTitle(Browser->documentTitle());
+}
+
+}  // namespace desktop
