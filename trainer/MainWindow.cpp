@@ -12,6 +12,7 @@
 #include "trainer/hangman/HangmanWindow.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QTimer>
 

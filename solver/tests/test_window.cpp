@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "WindowDriver.h"
 
+#include "common/desktop/CommandLine.h"
 #include "solver/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -48,6 +49,8 @@ private slots:
     void wordList();
     void unreadableWordList();
     void failedLoad();
+    void puzzleFromTheCommandLine_data();
+    void puzzleFromTheCommandLine();
     void chooserDisablesWindow();
     void endsWithChooser_data();
     void endsWithChooser();
@@ -282,6 +285,29 @@ void TestWindow::failedLoad()
     QCOMPARE(driver::GridLook(grid), (QStringList{"###", "...", "..."}));
     Type("gh");
     QCOMPARE(Find<QPlainTextEdit>(window_.get(), "Text1")->toPlainText(), QStringLiteral("DE F"));
+}
+
+void TestWindow::puzzleFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("puzzle") << "puzzle.txt" << "A B C \nD E   \nF G H \n" << QStringList();
+    QTest::newRow("missing") << "chyba.txt" << "" << QStringList{"Chyba pri otváraní súboru!"};
+}
+
+void TestWindow::puzzleFromTheCommandLine()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, grid);
+    QFETCH(QStringList, messages);
+    // "vortana FILE" opens the puzzle as a choice in the file chooser would.
+    window_->OpenPuzzle(desktop::ReadCommandLine({QStringLiteral("vortana"), argument}, QStringLiteral("súbor")).file);
+    QCOMPARE(answerer_->Messages(), messages);
+    QCOMPARE(Find<QTextEdit>(window_.get(), "RichTextBox1")->toPlainText(), grid);
+    QVERIFY(!Find<QLabel>(window_.get(), "Image1")->isVisible());
+    QCOMPARE(Button("Command1")->isEnabled(), messages.isEmpty());
+    QVERIFY(Find<QAction>(window_.get(), "OtvSlv")->isEnabled());
 }
 
 void TestWindow::chooserDisablesWindow()

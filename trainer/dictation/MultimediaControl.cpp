@@ -3,8 +3,10 @@
 #include "SoundFile.h"
 #include "common/Messages.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QDir>
+#include <QMediaDevices>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,10 +15,20 @@ namespace trainer {
 namespace {
 
 const QString kCaption = QStringLiteral("Lexora");
+const QString kNoSoundOutput = QStringLiteral("Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), "
+                                              "preto sa veta neprehrá.");
 
 }  // namespace
 
-MultimediaControl::MultimediaControl(QWidget* window) : MediaControl(window), window_(window) {}
+bool MultimediaControl::HasSoundOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+MultimediaControl::MultimediaControl(QWidget* window, OutputCheck hasOutput)
+    : MediaControl(window), window_(window), hasOutput_(std::move(hasOutput))
+{
+}
 
 void MultimediaControl::SetFileName(const QString& name)
 {
@@ -69,8 +81,16 @@ void MultimediaControl::Prev()
 
 void MultimediaControl::Play()
 {
-    if (open_)
-        player_->play();
+    if (!open_)
+        return;
+    // Played into nothing, the sentence would just never be heard: say why once, then stay quiet.
+    if (!hasOutput_()) {
+        if (!noOutputSaid_)
+            Show(kNoSoundOutput);
+        noOutputSaid_ = true;
+        return;
+    }
+    player_->play();
 }
 
 void MultimediaControl::EnsurePlayer()
@@ -94,6 +114,11 @@ void MultimediaControl::Report(const QString& text)
     if (reported_)
         return;
     reported_ = true;
+    Show(text);
+}
+
+void MultimediaControl::Show(const QString& text)
+{
     // Queued, so that the command (or the media system's callback) returns before the modal box opens.
     QMetaObject::invokeMethod(
         this, [this, text] { common::ShowMessage(window_, kCaption, text, QMessageBox::Warning); },

@@ -6,6 +6,7 @@
 #include "common/desktop/UserFolder.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -146,8 +147,10 @@ private slots:
     {
         QVERIFY(desktop::LoadQtTranslation(*QCoreApplication::instance()));
         QMessageBox box;
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Zrušiť"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("Án&o"));
+        QCOMPARE(QFileDialog::tr("Look in:"), QStringLiteral("Hľadať v:"));
     }
 
     void helpPageInTheCurrentFolderFirst()

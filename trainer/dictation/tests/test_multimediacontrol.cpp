@@ -109,7 +109,8 @@ private slots:
     {
         answerer_ = new testsupport::ModalAnswerer;
         window_ = new QWidget;
-        control_ = new trainer::MultimediaControl(window_);
+        // As on a machine with a sound device, whatever this one has.
+        control_ = new trainer::MultimediaControl(window_, [] { return true; });
     }
 
     void cleanup()
@@ -208,6 +209,32 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(answerer_->seen.size(), 0);
         QVERIFY(!Player());
+    }
+
+    void noSoundOutputIsSaidOnce()
+    {
+        // The dictation window over a machine whose device list is empty.
+        const QString path = folder_.filePath(QStringLiteral("ticho.dat"));
+        tools::CreateFile(path, tools::FileKind::Dictation);
+        tools::ImportRows(path, {{QStringLiteral("ton.wav"), QStringLiteral("The cat sleeps.")}});
+        auto* player = new trainer::MultimediaControl(window_, [] { return false; });
+        auto* window = new trainer::DictationWindow(window_, player);
+        window->show();
+        answerer_->ChooseFile(path);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+        auto* play = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+        QTest::mouseClick(play, Qt::LeftButton);
+        const QStringList said{"Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), preto sa veta neprehrá."};
+        QTRY_COMPARE(answerer_->Messages(), said);
+        QMediaPlayer* media = player->findChild<QMediaPlayer*>();
+        QVERIFY(!media || media->playbackState() == QMediaPlayer::StoppedState);
+
+        // Pressed again, the sentence still does not play, and nothing more is said.
+        QTest::mouseClick(play, Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(answerer_->Messages(), said);
+        media = player->findChild<QMediaPlayer*>();
+        QVERIFY(!media || media->playbackState() == QMediaPlayer::StoppedState);
     }
 
     void windowStaysUsable()
