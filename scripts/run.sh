@@ -3,6 +3,10 @@
 # in it:  scripts/run.sh lexora|vortana|tarvik
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it on a desktop or under xvfb-run" >&2
+  exit 1
+fi
 program=${1:-}
 case "$program" in
   lexora|vortana|tarvik) ;;
