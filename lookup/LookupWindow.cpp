@@ -168,6 +168,7 @@ void LookupWindow::CreateMenu()
         kon = item(files, "kon", QStringLiteral("&Konec"));
         help = menu("help", QStringLiteral("Help"));
         about = item(help, "about", QStringLiteral("About"));
+        about->setShortcut(QKeySequence::HelpContents);  // the desktops' usual key for help
         connect(about, &QAction::triggered, this, &LookupWindow::AboutClick);
     }
     connect(kon, &QAction::triggered, this, &LookupWindow::KonClick);

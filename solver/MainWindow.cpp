@@ -7,6 +7,7 @@
 #include "Look.h"
 #include "Messages.h"
 #include "Twips.h"
+#include "common/desktop/HelpPage.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -149,12 +150,17 @@ void MainWindow::BuildMenus()
 
     Pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
     Pomoc->setObjectName(QStringLiteral("Pomoc"));
+    // The help pages, under the desktops' usual key.
+    Pomocnik = Pomoc->addAction(QStringLiteral("&Pomocník"));
+    Pomocnik->setObjectName(QStringLiteral("Pomocnik"));
+    Pomocnik->setShortcut(QKeySequence::HelpContents);
     Oprog = Pomoc->addAction(QStringLiteral("&O programe"));
     Oprog->setObjectName(QStringLiteral("Oprog"));
 
     connect(OtvOsm, &QAction::triggered, this, &MainWindow::OtvOsmClick);
     connect(OtvSlv, &QAction::triggered, this, &MainWindow::OtvSlvClick);
     connect(Koniec, &QAction::triggered, this, &MainWindow::KoniecClick);
+    connect(Pomocnik, &QAction::triggered, this, [] { desktop::ShowHelpPage(QStringLiteral("vortana.htm")); });
     connect(Oprog, &QAction::triggered, this, &MainWindow::OprogClick);
 }
 

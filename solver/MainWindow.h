@@ -90,6 +90,7 @@ private:
     QAction* OtvSlv = nullptr;
     QAction* Koniec = nullptr;
     QMenu* Pomoc = nullptr;
+    QAction* Pomocnik = nullptr;
     QAction* Oprog = nullptr;
 
     FileChooser* NovForm = nullptr;

@@ -171,6 +171,7 @@ void MainWindow::BuildMenus()
     About = menuBar()->addMenu(QStringLiteral("About"));
     About->setObjectName(QStringLiteral("About"));
     Help = Item(About, "Help", QStringLiteral("Help"));
+    Help->setShortcut(QKeySequence::HelpContents);  // the desktops' usual key for help
 }
 
 void MainWindow::PlaceWindow()

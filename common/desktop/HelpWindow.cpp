@@ -1,5 +1,9 @@
 #include "HelpWindow.h"
 
+#include "HelpPage.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -47,7 +51,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void HelpWindow::ShowPage(const QString& path)
 {
-    contents_ = path;
+    contents_ = QFileInfo(path).dir().filePath(kHelpPage);
     Browser->setSource(QUrl::fromLocalFile(path));
     show();
     raise();

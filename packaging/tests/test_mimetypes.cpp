@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -52,7 +53,22 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(folder_.isValid()); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder_.isValid());
+        // The desktop's MIME database with this project's types added, made as an installation makes it:
+        // the package's file beside the system's, merged by update-mime-database.
+        const QString mime = folder_.filePath(QStringLiteral("share/mime"));
+        QVERIFY(QDir().mkpath(mime + QStringLiteral("/packages")));
+        for (const QString& package : {QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                                       QStringLiteral(LEXORA_SOURCE_DIR "/packaging/mime/packages/sk.lexora.Lexora.xml")}) {
+            QVERIFY2(QFile::copy(package, mime + QStringLiteral("/packages/") + QFileInfo(package).fileName()),
+                     qPrintable(package));
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("update-mime-database"), {mime}), 0);
+        QVERIFY(qputenv("XDG_DATA_DIRS", QFile::encodeName(folder_.filePath(QStringLiteral("share")))));
+    }
 
     void fileTypes_data()
     {
