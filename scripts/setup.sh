@@ -9,9 +9,14 @@ BUILD_PACKAGES=(
   # Metric-compatible stand-ins for "Courier New", "Arial" and "MS Sans Serif".
   fonts-liberation fonts-dejavu-core
   espeak-ng
+  # Qt's own Slovak texts, loaded at start; the desktop's MIME database, to test our file types.
+  qt6-translations-l10n shared-mime-info
 )
 # Sources of the shipped sample data: the run folder is made from them, and tests check their import.
 DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)
+# Making the Debian package, checking its desktop entries and metadata, and trying it in a fresh
+# Debian 12 root under a virtual display.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream debootstrap xvfb xauth xdotool)
 # A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
 DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
 

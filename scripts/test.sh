@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package and tries it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -11,3 +11,9 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 build build-asan Debug -DLEXORA_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+# The package: built, its desktop entries and metadata validated, and tried on a fresh Debian 12 root.
+install_packages "${PACKAGE_PACKAGES[@]}"
+deb=$(bash scripts/package.sh build | tail -n 1)
+bash scripts/check-desktop.sh build
+bash scripts/check-package.sh "$deb" build
