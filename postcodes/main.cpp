@@ -7,8 +7,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before the display is opened, so that --help works in a terminal without one.
+    const QString name = QStringLiteral("Tarvik");
+    const desktop::CommandLine commandLine = desktop::ReadCommandLine(argc, argv, name, QString());
     QApplication app(argc, argv);
-    desktop::StartProgram(app, QStringLiteral("Tarvik"), QString());
+    desktop::StartProgram(app, name, commandLine);
     // The window deletes itself when closed; "Konec" ends the program before that can happen.
     QPointer<lookup::LookupWindow> window = new lookup::LookupWindow(lookup::Configuration::Postcodes);
     window->show();

@@ -7,9 +7,12 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // Read before the display is opened, so that --help works in a terminal without one.
+    const QString name = QStringLiteral("Vortana");
     const desktop::CommandLine commandLine =
-        desktop::StartProgram(app, QStringLiteral("Vortana"), QStringLiteral("Súbor s osemsmerovkou (.txt)."));
+        desktop::ReadCommandLine(argc, argv, name, QStringLiteral("Súbor s osemsmerovkou (.txt)."));
+    QApplication app(argc, argv);
+    desktop::StartProgram(app, name, commandLine);
     QApplication::setWindowIcon(solver::ProgramIcon());
     solver::MainWindow window;
     window.show();

@@ -7,9 +7,12 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before the display is opened, so that --help works in a terminal without one.
+    const QString name = QStringLiteral("Lexora");
+    const desktop::CommandLine commandLine = desktop::ReadCommandLine(
+        argc, argv, name, QStringLiteral("Súbor so slovíčkami (.ang) alebo slovami na obesenca (.man)."));
     QApplication app(argc, argv);
-    const desktop::CommandLine commandLine = desktop::StartProgram(
-        app, QStringLiteral("Lexora"), QStringLiteral("Súbor so slovíčkami (.ang) alebo slovami na obesenca (.man)."));
+    desktop::StartProgram(app, name, commandLine);
     trainer::UseClassicStyle();
     trainer::MainWindow window;
     // Ending leaves the event loop at once; the exercise windows go with the main window, without

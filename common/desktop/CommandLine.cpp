@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -49,6 +50,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHel
     if (!files.isEmpty())
         result.file = QDir::current().absoluteFilePath(files.constFirst());
     return result;
+}
+
+CommandLine ReadCommandLine(int argc, char* argv[], const QString& name, const QString& fileHelp)
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    return ReadCommandLine(QCoreApplication::arguments(), fileHelp);
 }
 
 }  // namespace desktop

@@ -21,4 +21,8 @@ struct CommandLine {
 // process, as command-line programs do.
 CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHelp);
 
+// The same for the program `name` before its QApplication exists, so that --help and --version work in
+// a terminal without a display.
+CommandLine ReadCommandLine(int argc, char* argv[], const QString& name, const QString& fileHelp);
+
 }  // namespace desktop

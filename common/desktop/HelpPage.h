@@ -5,7 +5,7 @@
 
 namespace desktop {
 
-// The help page that "Pomoc" and "About" open: the table of contents of the help pages.
+// The help page that "Help" and "About" open: the table of contents of the help pages.
 inline constexpr QLatin1String kHelpPage("index.htm");
 
 // The help page to open: `page` in the current folder, where a school may put a page of its own, or

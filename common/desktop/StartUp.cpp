@@ -10,14 +10,13 @@
 
 namespace desktop {
 
-CommandLine StartProgram(QApplication& application, const QString& name, const QString& fileHelp)
+void StartProgram(QApplication& application, const QString& name, const CommandLine& commandLine)
 {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     // Lets the desktop match the windows with the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("sk.lexora.") + name);
     LoadQtTranslation(application);
-    const CommandLine commandLine = ReadCommandLine(QApplication::arguments(), fileHelp);
     if (commandLine.userFolder) {
         const QString folder = UserFolder();
         const QString problem = EnterUserFolder(folder, InstalledFolder(QStringLiteral("samples")));
@@ -29,7 +28,6 @@ CommandLine StartProgram(QApplication& application, const QString& name, const Q
             box.exec();
         }
     }
-    return commandLine;
 }
 
 }  // namespace desktop

@@ -1,9 +1,12 @@
 #include "LookupFixture.h"
 
 #include "common/Units.h"
+#include "common/desktop/HelpPage.h"
+#include "common/desktop/HelpWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -159,11 +162,20 @@ private slots:
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("index.htm")))});
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(desktop::FindHelpPage())});
+        QVERIFY(opener.opened.constFirst().toLocalFile().endsWith(QStringLiteral("/index.htm")));
 
-        // With nothing to open it, the page is silently not shown.
+        // With nothing on the desktop to open it, the page shows in the program's own help window.
         window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
-        QTest::qWait(50);
+        desktop::HelpWindow* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<desktop::HelpWindow*>(top))
+                help = window;
+        }
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Lexora, Vortana a Tarvik – pomocník"));
+        delete help;
         QVERIFY(answerer.seen.isEmpty());
         QVERIFY(window_);
     }

@@ -6,6 +6,7 @@
 #include "tests/support/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,17 @@ namespace {
 //   D E _
 //   F G H
 const QStringList kAllBold = {"...", "...", "..."};
+
+// Stands in for the desktop's handler of local files.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
 
 }  // namespace
 
@@ -56,6 +68,7 @@ private slots:
     void endsWithChooser();
     void resizeRules();
     void aboutWindow();
+    void helpPages();
 
 private:
     QPushButton* Button(const char* name) { return Find<QPushButton>(window_.get(), name); }
@@ -121,6 +134,7 @@ void TestWindow::startState_data()
     QTest::newRow("OtvSlv") << "OtvSlv" << "Otvoriť &slovník" << false << true;
     QTest::newRow("Koniec") << "Koniec" << "&Koniec" << true << true;
     QTest::newRow("Pomoc") << "Pomoc" << "&Pomoc" << true << false;
+    QTest::newRow("Pomocnik") << "Pomocnik" << "&Pomocník" << true << true;
     QTest::newRow("Oprog") << "Oprog" << "&O programe" << true << true;
 }
 
@@ -426,6 +440,19 @@ void TestWindow::aboutWindow()
     QCOMPARE(answerer_->seen.front().text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(answerer_->seen.front().icon, int(QMessageBox::NoIcon));
     QVERIFY(!window_->findChild<QDialog*>(QStringLiteral("frmAbout")));
+}
+
+void TestWindow::helpPages()
+{
+    // "Pomocník" opens Vortana's own help page, in the folder's copy when there is one (as in run/).
+    QVERIFY(!fixtures::WriteFile(dir_.path(), "vortana.htm", "<html><title>Vortana</title></html>").isEmpty());
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+    Find<QAction>(window_.get(), "Pomocnik")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(dir_.path()).filePath(QStringLiteral("vortana.htm")))});
+    QCOMPARE(Find<QAction>(window_.get(), "Pomocnik")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    QVERIFY(answerer_->seen.isEmpty());
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,8 @@
 // ways the program ends.
 #include "TrainerFixture.h"
 
+#include "common/desktop/Installed.h"
+
 #include "common/Colors.h"
 #include "tools/WordFiles.h"
 
@@ -341,14 +343,17 @@ void TrainerSettingsTest::helpPage()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Fixture fixture;
     fixture.Start();
+    // No page in the working folder: the help pages installed with the program.
     fixture.Action("Help")->trigger();
-    QCOMPARE(recorder.opened, QList<QUrl>());
+    const QUrl installed = QUrl::fromLocalFile(desktop::InstalledFolder(QStringLiteral("help")) + QStringLiteral("/index.htm"));
+    QCOMPARE(recorder.opened, QList<QUrl>{installed});
+    // A page of the school's own in the working folder comes first.
     QFile page(fixture.Path(QStringLiteral("index.htm")));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();
     fixture.Action("Help")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(fixture.Path(QStringLiteral("index.htm")))});
+    QCOMPARE(recorder.opened, (QList<QUrl>{installed, QUrl::fromLocalFile(fixture.Path(QStringLiteral("index.htm")))}));
     QCOMPARE(fixture.answerer.seen.size(), 0);
 }
 
