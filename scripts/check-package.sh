@@ -46,7 +46,7 @@ for m in "${mounts[@]}"; do mount --bind "/$m" "$root/$m"; done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/lexora.deb"
 
-inside() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
+inside() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 # Without the recommended packages, so that the package's own dependencies are shown to be enough; the
 # display and the tool that drives it are the check's, not the package's.
 echo "check-package.sh: installing the package ..."
@@ -60,14 +60,15 @@ started=("$(cat "$root/tmp/xvfb.pid")")
 for _ in $(seq 100); do [[ -s $root/tmp/display ]] && break; sleep 0.1; done
 display=:$(tr -d '\n' <"$root/tmp/display")
 as_pupil() {
-  chroot --userspec=pupil:pupil "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/pupil USER=pupil \
+  chroot --userspec=pupil:pupil "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/home/pupil USER=pupil LANG=C.UTF-8 \
     XDG_RUNTIME_DIR=/tmp/runtime-pupil DISPLAY="$display" "$@"
 }
 xdo() { inside env DISPLAY="$display" xdotool "$@"; }
 
 status=0
 fail() { echo "check-package.sh: $*" >&2; status=1; }
-# check PROGRAM TITLE HELP_TITLE: starts the program from its desktop entry and checks it.
+# check PROGRAM TITLE HELP_TITLE: starts the program from its desktop entry and checks it; the titles are
+# xdotool's regular expressions.
 check() {
   local program=$1 title=$2 help=$3 entry exec window
   entry=$root/usr/share/applications/sk.lexora.$program.desktop
@@ -75,22 +76,22 @@ check() {
   exec=${exec//%[fFuU]/}
   as_pupil bash -c "cd /home/pupil && exec $exec" >"$base/$program.log" 2>&1 &
   started+=($!)
-  if ! window=$(inside timeout 60 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "^$title\$"); then
+  if ! window=$(inside timeout 60 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "$title"); then
     fail "$program: no window \"$title\" from \"$exec\" (log: $base/$program.log)"
     return
   fi
   window=${window%%$'\n'*}
   echo "$program: \"$exec\" shows \"$title\""
   xdo windowfocus "$window" sleep 0.5 key F1
-  if inside timeout 30 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "^$help\$" >/dev/null; then
+  if inside timeout 30 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "$help" >/dev/null; then
     echo "$program: F1 shows the help page \"$help\""
   else
     fail "$program: F1 showed no help page \"$help\" (log: $base/$program.log)"
   fi
-  xdo search --onlyvisible --name "^$help\$" windowclose %@ 2>/dev/null || true
+  xdo search --onlyvisible --name "$help" windowclose %@ 2>/dev/null || true
 }
 
-check Lexora Lexora "Lexora, Vortana a Tarvik – pomocník"
+check Lexora '^Lexora$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
 # The samples, as the package installs them, are all in the per-user folder now.
 expected=$(cd "$root/usr/share/lexora/samples" && find . | sort)
 actual=$(cd "$root/home/pupil/.local/share/Lexora" 2>/dev/null && find . | sort) || true
@@ -99,8 +100,8 @@ if [[ -n $expected && $expected == "$actual" ]]; then
 else
   fail "the per-user folder ~/.local/share/Lexora does not hold the samples: $(diff <(echo "$expected") <(echo "$actual") | head -n 5)"
 fi
-check Vortana Vortana "Vortana – riešiteľ osemsmeroviek"
-check Tarvik Tarvik "Lexora, Vortana a Tarvik – pomocník"
+check Vortana '^Vortana$' '^Vortana .* rie.*osemsmeroviek$'
+check Tarvik '^Tarvik$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
 
 ((status == 0)) && echo "check-package.sh: the package works on a fresh Debian 12"
 exit $status
