@@ -4,6 +4,7 @@
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,17 +25,6 @@ using namespace lookupfixture;
 namespace {
 
 const QString kPostcodesFile = QStringLiteral("rsp.dat");
-
-// Stands in for the desktop's handler of local files.
-class FileOpener : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 // The towns of the GeoNames list of Slovak postal codes, one per row of the list.
 QList<Pair> GeoNamesTowns()
@@ -157,7 +147,7 @@ private slots:
     void aboutOpensTheHelpPage()
     {
         testsupport::ModalAnswerer answerer;
-        FileOpener opener;
+        testsupport::UrlRecorder opener;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         window_->findChild<QAction*>(QStringLiteral("about"))->trigger();

@@ -4,6 +4,7 @@
 #include "common/desktop/CommandLine.h"
 #include "solver/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -30,17 +31,6 @@ namespace {
 //   D E _
 //   F G H
 const QStringList kAllBold = {"...", "...", "..."};
-
-// Stands in for the desktop's handler of local files.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 }  // namespace
 
@@ -446,7 +436,7 @@ void TestWindow::helpPages()
 {
     // "Pomocník" opens Vortana's own help page, in the folder's copy when there is one (as in run/).
     QVERIFY(!fixtures::WriteFile(dir_.path(), "vortana.htm", "<html><title>Vortana</title></html>").isEmpty());
-    UrlRecorder recorder;
+    testsupport::UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Find<QAction>(window_.get(), "Pomocnik")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

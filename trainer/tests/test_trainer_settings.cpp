@@ -2,9 +2,9 @@
 // ways the program ends.
 #include "TrainerFixture.h"
 
-#include "common/desktop/Installed.h"
-
 #include "common/Colors.h"
+#include "common/desktop/Installed.h"
+#include "tests/support/UrlRecorder.h"
 #include "tools/WordFiles.h"
 
 #include <QApplication>
@@ -31,17 +31,6 @@ QColor System(SystemColor color)
 }
 
 }  // namespace
-
-// Stands in for the desktop's handler of local files.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 class TrainerSettingsTest : public QObject {
     Q_OBJECT
@@ -339,7 +328,7 @@ void TrainerSettingsTest::exerciseWindowsComeAndGo()
 
 void TrainerSettingsTest::helpPage()
 {
-    UrlRecorder recorder;
+    testsupport::UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Fixture fixture;
     fixture.Start();

@@ -4,6 +4,7 @@
 #include "common/desktop/Installed.h"
 #include "common/desktop/Translation.h"
 #include "common/desktop/UserFolder.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -39,17 +40,6 @@ QList<desktop::HelpWindow*> HelpWindows()
     }
     return windows;
 }
-
-// Stands in for the desktop's handler of local files.
-class Opener : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 }  // namespace
 
@@ -170,7 +160,7 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(folder_.path()));
         Write(QStringLiteral("index.htm"), "<html><title>Pomocník</title></html>");
-        Opener opener;
+        testsupport::UrlRecorder opener;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
         desktop::ShowHelpPage();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
