@@ -103,5 +103,10 @@ fi
 check Vortana '^Vortana$' '^Vortana .* rie.*osemsmeroviek$'
 check Tarvik '^Tarvik$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
 
-((status == 0)) && echo "check-package.sh: the package works on a fresh Debian 12"
+if ((status == 0)); then
+  echo "check-package.sh: the package works on a fresh Debian 12"
+  # The tried root is kept only when something failed, to look into.
+  unmount
+  rm -rf "$root"
+fi
 exit $status
