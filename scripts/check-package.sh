@@ -40,7 +40,7 @@ unmount() {
 }
 trap unmount EXIT
 unmount
-rm -rf "$root"
+rm -rf --one-file-system "$root"  # never into a mount left behind
 cp -a "$pristine" "$root"
 for m in "${mounts[@]}"; do mount --bind "/$m" "$root/$m"; done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -107,6 +107,6 @@ if ((status == 0)); then
   echo "check-package.sh: the package works on a fresh Debian 12"
   # The tried root is kept only when something failed, to look into.
   unmount
-  rm -rf "$root"
+  rm -rf --one-file-system "$root"
 fi
 exit $status
