@@ -21,7 +21,7 @@ if [[ ! -x $pristine/bin/bash ]]; then
   mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
   [[ -n $mirror ]] || mirror=$(awk '/^deb /{print $2; exit}' /etc/apt/sources.list)
   echo "check-package.sh: making a pristine Debian 12 root in $pristine (once) ..."
-  rm -rf "$pristine.partial"
+  rm -rf --one-file-system "$pristine.partial"
   debootstrap --variant=minbase bookworm "$pristine.partial" "$mirror" >"$base.debootstrap.log" 2>&1 ||
     { echo "check-package.sh: debootstrap failed; see $base.debootstrap.log" >&2; exit 1; }
   mv "$pristine.partial" "$pristine"
