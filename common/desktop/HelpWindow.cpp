@@ -23,6 +23,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Help left open does not keep the program running once its own window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Back = new QPushButton(QStringLiteral("Späť"), this);
     Back->setObjectName(QStringLiteral("Back"));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -196,6 +197,16 @@ private slots:
         window->hide();
         desktop::ShowHelpPage();
         QCOMPARE(HelpWindows(), QList<desktop::HelpWindow*>{window});
+
+        // Closing the program's own window ends it, help still open or not.
+        QWidget program;
+        program.show();
+        QTimer::singleShot(0, &program, &QWidget::close);
+        QTimer guard;  // a program that does not end fails rather than hangs
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 
