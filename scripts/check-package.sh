@@ -96,7 +96,7 @@ check Lexora '^Lexora$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
 expected=$(cd "$root/usr/share/lexora/samples" && find . | sort)
 actual=$(cd "$root/home/pupil/.local/share/Lexora" 2>/dev/null && find . | sort) || true
 if [[ -n $expected && $expected == "$actual" ]]; then
-  echo "per-user folder: holds the $(grep -c . <<<"$expected") samples"
+  echo "per-user folder: holds the $(cd "$root/usr/share/lexora/samples" && find . -type f | wc -l) sample files"
 else
   fail "the per-user folder ~/.local/share/Lexora does not hold the samples: $(diff <(echo "$expected") <(echo "$actual") | head -n 5)"
 fi
