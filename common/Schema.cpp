@@ -95,12 +95,19 @@ QStringList CreateStatements(FileKind kind)
         break;
     case FileKind::Dictionary:
     case FileKind::Postcodes:
-        statements << SplitStatements(kLookupWordPairTableSql) << SplitStatements(kLookupViewsSql);
+        statements << SplitStatements(kLookupWordPairTableSql) << SplitStatements(kLookupIndexesSql)
+                   << SplitStatements(kLookupViewsSql);
         break;
     }
     statements << QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)
                << QStringLiteral("PRAGMA user_version = %1").arg(static_cast<int>(kind));
     return statements;
+}
+
+QStringList UpgradeStatements()
+{
+    return SplitStatements(kLookupUpgradeStartSql) + SplitStatements(kLookupWordPairTableSql)
+         + SplitStatements(kLookupUpgradeCopySql) + SplitStatements(kLookupIndexesSql) + SplitStatements(kLookupViewsSql);
 }
 
 }  // namespace common::schema

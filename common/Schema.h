@@ -37,6 +37,11 @@ inline constexpr auto kRowKeyColumn = "RowKey";
 // a connection without that function cannot add or change rows, so a key is never stale.
 inline constexpr auto kSlovakKeyColumn = "CeskyKey";
 inline constexpr auto kEnglishKeyColumn = "AnglickyKey";
+// Likewise each column's sort key (Collation::SortKey: Slovak order for Cesky, English for Anglicky),
+// which the saved queries "Cesky" and "Anglicky" follow through its index. Files made before these
+// columns have the folded keys only, and their saved queries follow those.
+inline constexpr auto kSlovakSortKeyColumn = "CeskySortKey";
+inline constexpr auto kEnglishSortKeyColumn = "AnglickySortKey";
 
 inline constexpr auto kWordPairTableSql = R"sql(
 CREATE TABLE Anglictina (
@@ -51,17 +56,37 @@ CREATE TABLE Anglictina (
     Anglicky TEXT,
     Cesky TEXT,
     AnglickyKey TEXT GENERATED ALWAYS AS (fold_case(Anglicky)) STORED,
-    CeskyKey TEXT GENERATED ALWAYS AS (fold_case(Cesky)) STORED
-);
+    CeskyKey TEXT GENERATED ALWAYS AS (fold_case(Cesky)) STORED,
+    AnglickySortKey BLOB GENERATED ALWAYS AS (english_sort_key(Anglicky)) STORED,
+    CeskySortKey BLOB GENERATED ALWAYS AS (slovak_sort_key(Cesky)) STORED
+))sql";
+
+inline constexpr auto kLookupIndexesSql = R"sql(
 CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey);
-CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey)
+CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey);
+CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey);
+CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey)
 )sql";
 
-// Sorted by the key columns, so that their indexes give the order without reading the whole table.
+// Sorted by the sort-key columns, so that their indexes give the order without reading the whole table.
 inline constexpr auto kLookupViewsSql = R"sql(
 CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina;
-CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskyKey;
-CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickyKey
+CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskySortKey;
+CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickySortKey
+)sql";
+
+// Makes the word-pair table of a dictionary or postal-code file again in the layout above, with its
+// rows, their rowids and their texts, and every key computed anew: files made before the sort keys
+// get them, and sort keys of another collation version are replaced. Run in one transaction.
+inline constexpr auto kLookupUpgradeStartSql = R"sql(
+DROP VIEW IF EXISTS Datum;
+DROP VIEW IF EXISTS Cesky;
+DROP VIEW IF EXISTS Anglicky;
+ALTER TABLE Anglictina RENAME TO AnglictinaBeforeUpgrade
+)sql";
+inline constexpr auto kLookupUpgradeCopySql = R"sql(
+INSERT INTO Anglictina (rowid, Anglicky, Cesky) SELECT rowid, Anglicky, Cesky FROM AnglictinaBeforeUpgrade;
+DROP TABLE AnglictinaBeforeUpgrade
 )sql";
 
 // Fields "1" to "5" and "7" hold the letters of a word of up to six letters, "6" its clue.
@@ -72,5 +97,8 @@ CREATE TABLE zamestnanci (
 
 // The statements that make an empty file of the given kind, in order (Foreign makes nothing).
 QStringList CreateStatements(FileKind kind);
+
+// The statements that bring a dictionary or postal-code file's table to the current layout, in order.
+QStringList UpgradeStatements();
 
 }  // namespace common::schema

@@ -1,5 +1,6 @@
 #include "SqlFunctions.h"
 
+#include "Collation.h"
 #include "LikePattern.h"
 
 #include <QSqlDatabase>
@@ -13,8 +14,9 @@ namespace common {
 
 namespace {
 
-// Both functions give the same result for the same arguments and touch nothing else, which lets
-// SQLite use them in generated columns and indexes even in a schema it does not trust.
+// The functions give the same result for the same arguments (a sort key says which ICU made it) and
+// touch nothing else, which lets SQLite use them in generated columns and indexes even in a schema it
+// does not trust.
 constexpr int kFunctionFlags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 
 QString TextOf(sqlite3_value* value)
@@ -57,6 +59,23 @@ void AccessLikeFunction(sqlite3_context* context, int, sqlite3_value** arguments
     sqlite3_set_auxdata(context, 0, pattern, &DeletePattern);  // may delete it at once
 }
 
+// The collation is the running thread's own, so a statement may run on any thread.
+template <Alphabet alphabet>
+void SortKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Collation* collation = Collation::Of(alphabet);
+    const QByteArray key = collation ? collation->SortKey(TextOf(arguments[0])) : QByteArray();
+    if (key.isEmpty()) {
+        sqlite3_result_error(context, "the text cannot be given a sort key", -1);
+        return;
+    }
+    sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 bool RegisterSqlFunctions(const QSqlDatabase& db)
@@ -67,12 +86,16 @@ bool RegisterSqlFunctions(const QSqlDatabase& db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    if (!connection)
+    if (!connection || !Collation::Of(Alphabet::Slovak) || !Collation::Of(Alphabet::English))
         return false;
     return sqlite3_create_function_v2(connection, kFoldCaseFunction, 1, kFunctionFlags, nullptr,
                                       &FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK
         && sqlite3_create_function_v2(connection, kAccessLikeFunction, 2, kFunctionFlags, nullptr,
-                                      &AccessLikeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+                                      &AccessLikeFunction, nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_create_function_v2(connection, kSlovakSortKeyFunction, 1, kFunctionFlags, nullptr,
+                                      &SortKeyFunction<Alphabet::Slovak>, nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_create_function_v2(connection, kEnglishSortKeyFunction, 1, kFunctionFlags, nullptr,
+                                      &SortKeyFunction<Alphabet::English>, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace common

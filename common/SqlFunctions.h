@@ -7,6 +7,9 @@ namespace common {
 // Names of the suite's own SQL functions.
 inline constexpr auto kFoldCaseFunction = "fold_case";      // fold_case(text): FoldCase, Null for Null
 inline constexpr auto kAccessLikeFunction = "access_like";  // access_like(pattern, text): 1 or 0, 0 for Null
+// slovak_sort_key(text), english_sort_key(text): Collation::SortKey as a blob, Null for Null
+inline constexpr auto kSlovakSortKeyFunction = "slovak_sort_key";
+inline constexpr auto kEnglishSortKeyFunction = "english_sort_key";
 
 // Registers the suite's own SQL functions on a connection; every connection to one of our files needs
 // them, since the files' key columns are computed by them. Returns false when they cannot be registered.

@@ -1,5 +1,6 @@
 #include "Filter.h"
 
+#include "common/Collation.h"
 #include "common/LikePattern.h"
 #include "common/Schema.h"
 #include "common/SqlFunctions.h"
@@ -14,56 +15,112 @@ namespace lookup {
 namespace {
 
 namespace schema = common::schema;
+using Order = common::TableKeys::Order;
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 
-// The grid writes edits back by the base table's key, so every statement carries it.
-QString SelectRows()
+// A searched column with its key columns.
+struct Column {
+    QLatin1String name;
+    QLatin1String folded;
+    QLatin1String sorted;
+    common::Alphabet alphabet;
+};
+
+Column ColumnOf(int box)
 {
-    return QStringLiteral("SELECT rowid AS %1, %2, %3 FROM %4")
-        .arg(QLatin1String(schema::kRowKeyColumn), QLatin1String(schema::kSlovakColumn),
-             QLatin1String(schema::kEnglishColumn), QLatin1String(schema::kWordPairTable));
+    if (box == 0)
+        return {QLatin1String(schema::kSlovakColumn), QLatin1String(schema::kSlovakKeyColumn),
+                QLatin1String(schema::kSlovakSortKeyColumn), common::Alphabet::Slovak};
+    return {QLatin1String(schema::kEnglishColumn), QLatin1String(schema::kEnglishKeyColumn),
+            QLatin1String(schema::kEnglishSortKeyColumn), common::Alphabet::English};
+}
+
+// The grid writes edits back by the base table's key, so every statement carries it.
+QString SelectRows(const QString& alsoColumn = {})
+{
+    QString columns = QStringLiteral("rowid AS %1, %2, %3")
+                          .arg(QLatin1String(schema::kRowKeyColumn), QLatin1String(schema::kSlovakColumn),
+                               QLatin1String(schema::kEnglishColumn));
+    if (!alsoColumn.isEmpty())
+        columns += QStringLiteral(", ") + alsoColumn;
+    return QStringLiteral("SELECT %1 FROM %2").arg(columns, QLatin1String(schema::kWordPairTable));
+}
+
+QString LikeCondition(const Column& column)
+{
+    return QStringLiteral("%1(?, %2)").arg(QLatin1String(common::kAccessLikeFunction), column.name);
+}
+
+// The rows whose sort key lies in one of the prefix's ranges and that match the pattern, one range
+// after the other: each range is read in its index's order and the ranges lie in key order, so
+// SQLite merges them without sorting a row.
+bool SelectSortKeyRanges(FilterQuery& query, const Column& column, const QString& prefix, const QString& pattern)
+{
+    const common::Collation* collation = common::Collation::Of(column.alphabet);
+    if (!collation)
+        return false;
+    QStringList ranges;
+    for (const common::Collation::KeyRange& range : collation->PrefixRanges(prefix)) {
+        QString select = SelectRows(column.sorted) + QStringLiteral(" WHERE %1 >= ?").arg(column.sorted);
+        query.values << range.first;
+        if (!range.last.isEmpty()) {
+            select += QStringLiteral(" AND %1 < ?").arg(column.sorted);
+            query.values << range.last;
+        }
+        ranges << select + QStringLiteral(" AND ") + LikeCondition(column);
+        query.values << pattern;
+    }
+    const QString orderBy = QStringLiteral(" ORDER BY %1").arg(column.sorted);
+    query.sql = ranges.size() == 1 ? ranges.first() + orderBy
+                                   : QStringLiteral("SELECT %1, %2, %3 FROM (%4%5)")
+                                         .arg(QLatin1String(schema::kRowKeyColumn), QLatin1String(schema::kSlovakColumn),
+                                              QLatin1String(schema::kEnglishColumn),
+                                              ranges.join(QStringLiteral(" UNION ALL ")), orderBy);
+    return true;
 }
 
 }  // namespace
 
-FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, bool keyed)
+FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, const common::TableKeys& keys)
 {
     const QString table = QLatin1String(schema::kWordPairTable);
+    const Column column = ColumnOf(changed);
+    // A file without sort keys keeps the order it always had.
+    const QString orderBy = keys.order == Order::None ? QString() : QStringLiteral(" ORDER BY %1").arg(column.sorted);
     FilterQuery query;
     if (text0.trimmed().isEmpty() && text1.trimmed().isEmpty()) {
         query.shown = QStringLiteral("SELECT * FROM %1").arg(table);
-        query.sql = SelectRows();
+        query.sql = SelectRows() + orderBy;
         return query;
     }
-    const bool slovak = changed == 0;
-    const QString column = QLatin1String(slovak ? schema::kSlovakColumn : schema::kEnglishColumn);
-    const QString keyColumn = QLatin1String(slovak ? schema::kSlovakKeyColumn : schema::kEnglishKeyColumn);
-    const QString pattern = (slovak ? text0 : text1) + u'*';
-    query.shown = QStringLiteral("SELECT * FROM %1 WHERE %2 Like '%3'").arg(table, column, pattern);
+    const QString pattern = (changed == 0 ? text0 : text1) + u'*';
+    query.shown = QStringLiteral("SELECT * FROM %1 WHERE %2 Like '%3'").arg(table, column.name, pattern);
 
     const common::LikePattern like(pattern);
     if (like.MatchesAnyText()) {
-        query.sql = SelectRows() + QStringLiteral(" WHERE %1 IS NOT NULL").arg(column);
+        query.sql = SelectRows() + QStringLiteral(" WHERE %1 IS NOT NULL").arg(column.name) + orderBy;
         return query;
     }
-    QStringList conditions;
     const QString prefix = like.LiteralPrefix();
-    if (keyed && !prefix.isEmpty()) {
+    if (keys.order == Order::Current && !prefix.isEmpty() && SelectSortKeyRanges(query, column, prefix, pattern))
+        return query;
+    QStringList conditions;
+    if (keys.folded && !prefix.isEmpty()) {
         // The folded key of every matching row begins with the pattern's folded literal prefix, so
         // the index narrows the rows to that range and the Like test only checks what is left.
-        conditions << QStringLiteral("%1 >= ?").arg(keyColumn);
+        conditions << QStringLiteral("%1 >= ?").arg(column.folded);
         query.values << prefix;
         if (const QString upper = PrefixUpperBound(prefix); !upper.isEmpty()) {
-            conditions << QStringLiteral("%1 < ?").arg(keyColumn);
+            conditions << QStringLiteral("%1 < ?").arg(column.folded);
             query.values << upper;
         }
     }
-    conditions << QStringLiteral("%1(?, %2)").arg(QLatin1String(common::kAccessLikeFunction), column);
+    conditions << LikeCondition(column);
     query.values << pattern;
-    query.sql = SelectRows() + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    query.sql = SelectRows() + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) + orderBy;
     return query;
 }
 

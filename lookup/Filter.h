@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TableKeys.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -14,9 +16,10 @@ struct FilterQuery {
 };
 
 // The filter after a change in the search box `changed` (0 filters Cesky, 1 Anglicky), given the texts
-// of both boxes. `keyed` says whether the table has the folded key columns that serve prefixes
-// through an index; without them every row is tested.
-FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, bool keyed);
+// of both boxes and the table's key columns. With sort keys the rows come in the order of the box's
+// column, as under its heading, and a prefix is found through the sort keys' index; with folded keys
+// alone, through theirs; without keys every row is tested.
+FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, const common::TableKeys& keys);
 
 // The smallest text greater than every text that begins with `prefix`, compared code point by code
 // point (as SQLite compares UTF-8); empty when there is none.

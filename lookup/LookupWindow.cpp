@@ -25,7 +25,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -194,7 +193,7 @@ void LookupWindow::CentreOnScreen()
 void LookupWindow::Text1Change(int index)
 {
     StoreEdits();
-    const FilterQuery filter = MakeFilter(index, Text1[0]->text(), Text1[1]->text(), tableHasKeys_);
+    const FilterQuery filter = MakeFilter(index, Text1[0]->text(), Text1[1]->text(), tableKeys_);
     Data1->SetQuery(filter.shown, filter.sql, filter.values);
     RefreshData();
 }
@@ -262,7 +261,7 @@ void LookupWindow::RefreshData()
     DBGrid1->SetCaption(design_.gridCaption);
     try {
         Data1->Refresh();
-        tableHasKeys_ = TableHasKeys();
+        tableKeys_ = common::ReadTableKeys(Data1->Connection());
     } catch (const common::DataError& error) {
         ShowProblem(error.message());
     }
@@ -271,16 +270,6 @@ void LookupWindow::RefreshData()
 void LookupWindow::ShowProblem(const QString& problem)
 {
     DBGrid1->SetCaption(problem);
-}
-
-bool LookupWindow::TableHasKeys() const
-{
-    QSqlQuery query(Data1->Connection());
-    query.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(?) WHERE name COLLATE NOCASE IN (?, ?)"));
-    query.addBindValue(QLatin1String(schema::kWordPairTable));
-    query.addBindValue(QLatin1String(schema::kSlovakKeyColumn));
-    query.addBindValue(QLatin1String(schema::kEnglishKeyColumn));
-    return query.exec() && query.next() && query.value(0).toInt() == 2;
 }
 
 }  // namespace lookup

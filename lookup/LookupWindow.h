@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TableKeys.h"
+
 #include <QWidget>
 
 class QAction;
@@ -56,11 +58,10 @@ private:
     // Refreshes the record source; a failure is shown in the grid's caption bar.
     void RefreshData();
     void ShowProblem(const QString& problem);
-    bool TableHasKeys() const;
 
     Configuration configuration_;
     const Design& design_;
-    bool tableHasKeys_ = false;
+    common::TableKeys tableKeys_;
 
     QWidget* client_ = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -4,6 +4,8 @@
 BUILD_PACKAGES=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
+  # The alphabetical orders of the dictionary and the postal codes (sort keys stored in the files).
+  libicu-dev
   # Qt Multimedia plays through GStreamer; WAV needs the "good" plug-ins, MP3 and Ogg come with them.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Metric-compatible stand-ins for "Courier New", "Arial" and "MS Sans Serif".

@@ -3,6 +3,7 @@
 #include "common/DataControl.h"
 #include "lookup/GridModel.h"
 #include "lookup/LookupWindow.h"
+#include "tests/support/SqlFixtures.h"
 #include "tools/WordFiles.h"
 
 #include <QAbstractItemModel>
@@ -24,15 +25,24 @@ struct Pair {
     QVariant english;
 };
 
+// The layout of a file: today's, or as dbtool made it before the sort keys (its views sort by the
+// folded keys).
+enum class Layout { Current, BeforeSortKeys };
+
 // Makes a dictionary or postal-code file holding the pairs, in this order.
-inline void MakeFile(const QString& path, tools::FileKind kind, const QList<Pair>& pairs)
+inline void MakeFile(const QString& path, tools::FileKind kind, const QList<Pair>& pairs, Layout layout = Layout::Current)
 {
     QList<QVariantList> rows;
     for (const Pair& pair : pairs)
         rows << QVariantList{pair.english, pair.slovak};
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
-    tools::CreateFile(path, kind, rows);
+    if (layout == Layout::Current) {
+        tools::CreateFile(path, kind, rows);
+        return;
+    }
+    testsupport::ExecSql(path, testsupport::FormerLookupSchema(static_cast<int>(kind)));
+    tools::ImportRows(path, rows);
 }
 
 // The pairs (Cesky, Anglicky) of the file's table, in stored order, read after the window is gone.
@@ -69,6 +79,13 @@ inline QStringList Sorted(QStringList texts)
 {
     std::sort(texts.begin(), texts.end());
     return texts;
+}
+
+// Types the text key by key, as a user does, Slovak letters included.
+inline void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 inline QLineEdit* SearchBox(QWidget* window, int index)

@@ -1,5 +1,6 @@
 #include "LookupFixture.h"
 
+#include "common/Collation.h"
 #include "common/LikePattern.h"
 #include "common/Schema.h"
 #include "common/SqlFunctions.h"
@@ -11,8 +12,27 @@
 #include <QtTest>
 
 using namespace lookupfixture;
+using Order = common::TableKeys::Order;
 
 namespace {
+
+const common::TableKeys kFoldedKeysOnly{true, Order::None};
+const common::TableKeys kAllKeys{true, Order::Current};
+
+QString Plan(const QSqlDatabase& db, const lookup::FilterQuery& filter)
+{
+    QSqlQuery plan(db);
+    if (!plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + filter.sql))
+        return plan.lastError().text();
+    for (const QVariant& value : filter.values)
+        plan.addBindValue(value);
+    if (!plan.exec())
+        return plan.lastError().text();
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    return steps.join(u'\n');
+}
 
 QList<Pair> Towns()
 {
@@ -74,14 +94,20 @@ private slots:
         QFETCH(QString, text1);
         QFETCH(QString, shown);
         QFETCH(QVariantList, values);
-        const lookup::FilterQuery filter = lookup::MakeFilter(changed, text0, text1, true);
+        // A file made before the sort keys is searched through its folded keys, as it always was.
+        const lookup::FilterQuery filter = lookup::MakeFilter(changed, text0, text1, kFoldedKeysOnly);
         QCOMPARE(filter.shown, shown);
         QCOMPARE(filter.values, values);
-        // What the user typed reaches the statement only as a bound value.
+        QVERIFY(!filter.sql.contains(QStringLiteral("ORDER BY")));
+        const lookup::FilterQuery sorted = lookup::MakeFilter(changed, text0, text1, kAllKeys);
+        QCOMPARE(sorted.shown, shown);
+        // What the user typed reaches the statements only as a bound value.
         const QString typed = changed == 0 ? text0 : text1;
-        if (!typed.trimmed().isEmpty())
-            QVERIFY2(!filter.sql.contains(typed), qPrintable(filter.sql));
-        QCOMPARE(filter.sql.count(u'?'), values.size());
+        for (const lookup::FilterQuery& query : {filter, sorted}) {
+            if (!typed.trimmed().isEmpty())
+                QVERIFY2(!query.sql.contains(typed), qPrintable(query.sql));
+            QCOMPARE(query.sql.count(u'?'), query.values.size());
+        }
     }
 
     void upperBound_data()
@@ -102,37 +128,44 @@ private slots:
         QCOMPARE(lookup::PrefixUpperBound(prefix), upper);
     }
 
-    void prefixSearchUsesTheIndex_data()
+    void queriesReadAnIndexInOrder_data()
     {
+        QTest::addColumn<int>("layout");
         QTest::addColumn<int>("changed");
-        QTest::addColumn<QString>("index");
-        QTest::newRow("Cesky") << 0 << "AnglictinaCeskyKey";
-        QTest::newRow("Anglicky") << 1 << "AnglictinaAnglickyKey";
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("steps");
+        const int current = static_cast<int>(Layout::Current);
+        const int former = static_cast<int>(Layout::BeforeSortKeys);
+        QTest::newRow("prefix") << current << 0 << "Ž" << "SEARCH Anglictina USING INDEX AnglictinaCeskySortKey";
+        QTest::newRow("prefix joining a letter") << current << 0 << "c" << "MERGE (UNION ALL)";
+        QTest::newRow("English prefix") << current << 1 << "9" << "SEARCH Anglictina USING INDEX AnglictinaAnglickySortKey";
+        QTest::newRow("no literal beginning") << current << 0 << "*i" << "SCAN Anglictina USING INDEX AnglictinaCeskySortKey";
+        QTest::newRow("empty boxes") << current << 1 << "" << "SCAN Anglictina USING INDEX AnglictinaAnglickySortKey";
+        QTest::newRow("former prefix") << former << 0 << "Ž" << "SEARCH Anglictina USING INDEX AnglictinaCeskyKey";
+        QTest::newRow("former English prefix") << former << 1 << "9" << "SEARCH Anglictina USING INDEX AnglictinaAnglickyKey";
     }
 
-    void prefixSearchUsesTheIndex()
+    void queriesReadAnIndexInOrder()
     {
+        QFETCH(int, layout);
         QFETCH(int, changed);
-        QFETCH(QString, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, steps);
+        MakeFile(path_, tools::FileKind::Postcodes, Towns(), static_cast<Layout>(layout));
         data_->Refresh();
-        const lookup::FilterQuery filter = lookup::MakeFilter(changed, QStringLiteral("Ž"), QStringLiteral("9"), true);
-        QSqlQuery plan(data_->Connection());
-        QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + filter.sql));
-        for (const QVariant& value : filter.values)
-            plan.addBindValue(value);
-        QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value(3).toString();
-        QVERIFY2(steps.join(u'\n').contains(QStringLiteral("SEARCH Anglictina USING INDEX %1").arg(index)), qPrintable(steps.join(u'\n')));
+        const common::TableKeys keys = common::ReadTableKeys(data_->Connection());
+        QCOMPARE(keys.order, layout == static_cast<int>(Layout::Current) ? Order::Current : Order::None);
+        const lookup::FilterQuery filter = lookup::MakeFilter(changed, changed == 0 ? typed : QString(), changed == 1 ? typed : QString(), keys);
+        const QString plan = Plan(data_->Connection(), filter);
+        QVERIFY2(plan.contains(steps), qPrintable(plan));
+        // The rows come as the index holds them: nothing is sorted before the first screen.
+        QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
 
-        // The heading's saved query reads the table in the index's order, without sorting it.
-        QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1").arg(changed == 0 ? "Cesky" : "Anglicky")));
-        steps.clear();
-        while (plan.next())
-            steps << plan.value(3).toString();
-        QVERIFY2(steps.join(u'\n').contains(index) && !steps.join(u'\n').contains(QStringLiteral("TEMP B-TREE")),
-                 qPrintable(steps.join(u'\n')));
+        // The heading's saved query reads the table in its index's order too.
+        const QString view = QLatin1String(changed == 0 ? "Cesky" : "Anglicky");
+        const QString viewPlan = Plan(data_->Connection(), {{}, QStringLiteral("SELECT * FROM ") + view, {}});
+        QVERIFY2(viewPlan.contains(QStringLiteral("USING INDEX Anglictina%1").arg(view)) && !viewPlan.contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(viewPlan));
     }
 
     void keysFollowEveryWriter()
@@ -144,16 +177,20 @@ private slots:
         tools::ImportRows(path_, {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
 
         QSqlQuery query(data_->Connection());
-        QVERIFY(query.exec(QStringLiteral("SELECT Cesky, CeskyKey, Anglicky, AnglickyKey FROM Anglictina")));
+        QVERIFY(query.exec(QStringLiteral("SELECT Cesky, CeskyKey, CeskySortKey, Anglicky, AnglickyKey, AnglickySortKey FROM Anglictina")));
         int rows = 0;
         while (query.next()) {
             ++rows;
-            for (const int column : {0, 2}) {
+            for (const auto& [column, alphabet] : {std::pair(0, common::Alphabet::Slovak), std::pair(3, common::Alphabet::English)}) {
                 const QVariant value = query.value(column);
                 const QVariant key = query.value(column + 1);
+                const QVariant sortKey = query.value(column + 2);
                 QCOMPARE(key.isNull(), value.isNull());
-                if (!value.isNull())
+                QCOMPARE(sortKey.isNull(), value.isNull());
+                if (!value.isNull()) {
                     QCOMPARE(key.toString(), common::FoldCase(value.toString()));
+                    QCOMPARE(sortKey.toByteArray(), common::Collation::Of(alphabet)->SortKey(value.toString()));
+                }
             }
         }
         QCOMPARE(rows, Towns().size() + 2);
@@ -186,7 +223,7 @@ private slots:
         QVERIFY(model_->removeRows(2, 2));
         model_->StoreAll();
 
-        const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), true);
+        const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
         data_->SetQuery(filter.shown, filter.sql, filter.values);
         data_->Refresh();
         QCOMPARE(Sorted({model_->index(0, 0).data().toString(), model_->index(1, 0).data().toString()}),

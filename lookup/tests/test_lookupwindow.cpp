@@ -25,13 +25,6 @@ namespace {
 const QString kDictionaryFile = QStringLiteral("data/Slovnik.slo");
 const QString kNull = QStringLiteral("<Null>");
 
-// Types the text key by key, as a user does, Slovak letters included.
-void Type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 QList<Pair> Words()
 {
     return {

@@ -71,4 +71,20 @@ void WriteFile(const QString& path, const QByteArray& content)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QStringList FormerLookupSchema(int kind)
+{
+    return {
+        QStringLiteral("CREATE TABLE Anglictina (Anglicky TEXT, Cesky TEXT,"
+                       " AnglickyKey TEXT GENERATED ALWAYS AS (fold_case(Anglicky)) STORED,"
+                       " CeskyKey TEXT GENERATED ALWAYS AS (fold_case(Cesky)) STORED)"),
+        QStringLiteral("CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey)"),
+        QStringLiteral("CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey)"),
+        QStringLiteral("CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina"),
+        QStringLiteral("CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskyKey"),
+        QStringLiteral("CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickyKey"),
+        QStringLiteral("PRAGMA application_id = 1280856641"),
+        QStringLiteral("PRAGMA user_version = %1").arg(kind),
+    };
+}
+
 }  // namespace testsupport

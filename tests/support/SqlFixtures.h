@@ -16,4 +16,8 @@ QVariantList ColumnValues(const QString& path, const QString& sql);
 
 void WriteFile(const QString& path, const QByteArray& content);
 
+// The statements that made an empty dictionary (kind 4) or postal-code file (kind 5) before the sort
+// keys: folded keys only, and saved queries that sort by them.
+QStringList FormerLookupSchema(int kind);
+
 }  // namespace testsupport
