@@ -9,6 +9,7 @@ namespace tools {
     X(Import)              \
     X(Export)              \
     X(Info)                \
+    X(Upgrade)             \
     X(Kvtml)               \
     X(Freedict)            \
     X(Dictation)           \

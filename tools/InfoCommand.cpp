@@ -39,6 +39,19 @@ QString ForeignKind(const QString& path)
     }
 }
 
+QString OrderText(common::TableKeys::Order order)
+{
+    switch (order) {
+    case common::TableKeys::Order::Current:
+        return QStringLiteral("yes");
+    case common::TableKeys::Order::Stale:
+        return QStringLiteral("made by another ICU version (dbtool upgrade makes it anew)");
+    case common::TableKeys::Order::None:
+        break;
+    }
+    return QStringLiteral("no, made by an earlier dbtool (dbtool upgrade adds it)");
+}
+
 int RunInfo(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -53,6 +66,8 @@ int RunInfo(const QStringList& arguments)
         PrintOut(QStringLiteral("table %1: %2 rows").arg(table).arg(count));
     for (const QString& view : summary.views)
         PrintOut(QStringLiteral("saved query %1").arg(view));
+    if (summary.kind == FileKind::Dictionary || summary.kind == FileKind::Postcodes)
+        PrintOut(QStringLiteral("alphabetical order: %1").arg(OrderText(summary.keys.order)));
     return kExitSuccess;
 }
 

@@ -77,6 +77,14 @@ void SqliteFile::Fail(const QString& reason) const
     throw common::DataError(QStringLiteral("%1: %2").arg(path_, reason));
 }
 
+void SqliteFile::Rollback()
+{
+    db_.rollback();
+    // After an I/O error SQLite may have given up the transaction itself and left its journal for the
+    // next reader to play back; one read here puts the file right before the tool ends.
+    QSqlQuery(db_).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
 void SqliteFile::Exec(const QString& sql, const QString& what)
 {
     QSqlQuery query(db_);

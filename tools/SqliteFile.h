@@ -24,6 +24,8 @@ public:
     QSqlDatabase& Db() { return db_; }
     const QString& Path() const { return path_; }
 
+    // Undoes the open transaction, so that the file is as it was before it.
+    void Rollback();
     // Runs a statement of the program's own; throws DataError with `what` and SQLite's reason.
     void Exec(const QString& sql, const QString& what);
     int PragmaValue(const QString& pragma);

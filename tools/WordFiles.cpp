@@ -113,13 +113,46 @@ void InTransaction(SqliteFile& file, Work work)
     try {
         work();
     } catch (...) {
-        file.Db().rollback();
+        file.Rollback();
         throw;
     }
     if (!file.Db().commit()) {
         const QString reason = file.Db().lastError().databaseText();
-        file.Db().rollback();
+        file.Rollback();
         file.Fail(QStringLiteral("cannot be written: %1").arg(reason));
+    }
+}
+
+// The upgrade makes the table anew from its two texts: anything else on it would be lost.
+void CheckUpgradable(SqliteFile& file)
+{
+    const QStringList keys{schema::kEnglishKeyColumn, schema::kSlovakKeyColumn, schema::kEnglishSortKeyColumn,
+                           schema::kSlovakSortKeyColumn};
+    const QStringList columns = keys + QStringList{schema::kEnglishColumn, schema::kSlovakColumn};
+    // Each check lists what the table has, with the column it stands on: its columns, the columns of
+    // its indexes, its triggers (on none).
+    struct Check {
+        const char* what;
+        const char* sql;
+        const QStringList& allowed;
+    };
+    const Check checks[]{
+        {"column", "SELECT name, name FROM pragma_table_xinfo(?1)", columns},
+        {"index", "SELECT list.name, info.name FROM pragma_index_list(?1) AS list "
+                  "LEFT JOIN pragma_index_info(list.name) AS info", keys},
+        {"trigger", "SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE", keys},
+    };
+    for (const Check& check : checks) {
+        QSqlQuery query(file.Db());
+        query.prepare(QLatin1String(check.sql));
+        query.addBindValue(QLatin1String(schema::kWordPairTable));
+        if (!query.exec())
+            file.Fail(QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
+        while (query.next()) {
+            if (FindName(check.allowed, query.value(1).toString()).isEmpty())
+                file.Fail(QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
+                              .arg(schema::kWordPairTable, QLatin1String(check.what), query.value(0).toString()));
+        }
     }
 }
 
@@ -170,6 +203,22 @@ void ImportRows(const QString& path, const QList<QVariantList>& rows)
     InTransaction(file, [&] { InsertRows(file, layout, rows); });
 }
 
+Upgrade UpgradeFile(const QString& path)
+{
+    SqliteFile file(path, Access::Write);
+    const FileKind kind = OwnKind(file);
+    if (kind != FileKind::Dictionary && kind != FileKind::Postcodes)
+        file.Fail(QStringLiteral("is no dictionary or postal-code file of the suite; only those have sort keys"));
+    if (common::ReadTableKeys(file.Db()).order == common::TableKeys::Order::Current)
+        return Upgrade::AlreadyCurrent;
+    CheckUpgradable(file);
+    InTransaction(file, [&] {
+        for (const QString& statement : schema::UpgradeStatements())
+            file.Exec(statement, QStringLiteral("cannot be upgraded"));
+    });
+    return Upgrade::Done;
+}
+
 FileKind RowKind(const QString& path)
 {
     SqliteFile file(path, Access::Read);
@@ -200,6 +249,7 @@ FileSummary Inspect(const QString& path)
     FileSummary summary;
     summary.ours = IsOurs(file);
     summary.kind = OwnKind(file);
+    summary.keys = common::ReadTableKeys(file.Db());
     for (const QString& table : file.Names(QStringLiteral("table")))
         summary.rowCounts << qMakePair(table, file.CountRows(table));
     summary.views = file.Names(QStringLiteral("view"));

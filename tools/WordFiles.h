@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Schema.h"
+#include "common/TableKeys.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,14 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
 // Word-pair kinds take [Anglicky, Cesky]; the hangman kind takes [word, clue] or the seven fields "1".."7".
 // A null QVariant stores Null.
 void ImportRows(const QString& path, const QList<QVariantList>& rows);
+
+enum class Upgrade { Done, AlreadyCurrent };
+
+// Brings a dictionary or postal-code file made before the sort keys, or whose sort keys another
+// version of the collation made, to the current layout: the table is made again with every row, its
+// rowid and its texts, in one transaction, so that a failure changes nothing. Refuses a file whose
+// table has columns, indexes or triggers of its own, which the new table would not keep.
+Upgrade UpgradeFile(const QString& path);
 
 // The kind of rows a file takes: its own kind, or for a foreign file the kind its tables fit
 // (Vocabulary for the word-pair table, Hangman for the hangman table).
@@ -64,6 +73,7 @@ QByteArray ExportDelimited(const QString& path, QChar separator);
 struct FileSummary {
     FileKind kind = FileKind::Foreign;
     bool ours = false;                         // carries the suite's application id
+    common::TableKeys keys;                    // of the word-pair table
     QList<QPair<QString, qint64>> rowCounts;   // table name and its number of rows
     QStringList views;                         // the saved queries, as the file names them
 };
