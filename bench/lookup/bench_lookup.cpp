@@ -1,10 +1,13 @@
-// Times one keystroke in the lookup window's first search box on dictionary files of growing size:
-// the filter set, the record source refreshed and the first screen of rows read from the grid's model.
-// Beside it, in the same run, two references that return the same first screen through the same index:
-// the bare SQLite query, and a plain QSqlQueryModel fed that query on an open connection.
+// Times, on dictionary files of growing size, what the lookup window does for the user and reads its
+// first screen of rows from the grid's model: one keystroke in the first search box (filter set,
+// record source refreshed), and a click on the first column's heading (the saved query "Cesky", in
+// Slovak alphabetical order). Beside each, in the same run, two references that return the same first
+// screen through the same index: the bare SQLite query, and a plain QSqlQueryModel fed that query on
+// an open connection.
 //
 //   bench_lookup [ROWS...]      (default: 10000 200000 1000000)
 
+#include "common/Collation.h"
 #include "common/DataControl.h"
 #include "common/LikePattern.h"
 #include "common/SqlFunctions.h"
@@ -33,7 +36,11 @@ constexpr int kRounds = 25;
 constexpr int kImportChunk = 100000;
 constexpr unsigned kSeed = 20240611;
 
-const char* const kRangeSql = "SELECT rowid, Cesky, Anglicky FROM Anglictina WHERE CeskyKey >= ?1 AND CeskyKey < ?2";
+// The keystrokes' references read the rows of the prefix's first range of sort keys (the only one for
+// the words typed here); the heading click's read the saved query.
+const char* const kRangeSql =
+    "SELECT rowid, Cesky, Anglicky FROM Anglictina WHERE CeskySortKey >= ?1 AND CeskySortKey < ?2 ORDER BY CeskySortKey";
+const char* const kHeadingSql = "SELECT RowKey, Cesky, Anglicky FROM Cesky";
 
 // Slovak-looking words built from syllables, with a capital now and then, so that prefixes are spread
 // over the alphabet as in a real dictionary.
@@ -99,16 +106,32 @@ double MedianMicroseconds(const QStringList& keystrokes, const std::function<int
     return times[times.size() / 2];
 }
 
-int BareSqlite(sqlite3* db, const QString& typed)
+// The statement and its bound values that find the first screen for the typed text (for a heading
+// click: the saved query, without values).
+struct Reference {
+    const char* sql;
+    QByteArrayList values;
+};
+
+Reference KeystrokeReference(const QString& typed)
 {
-    const QString prefix = common::FoldCase(typed);
-    const QString upper = lookup::PrefixUpperBound(prefix);
+    const auto ranges = common::Collation::Of(common::Alphabet::Slovak)->PrefixRanges(common::FoldCase(typed));
+    return {kRangeSql, {ranges.first().first, ranges.first().last}};
+}
+
+Reference HeadingReference(const QString&)
+{
+    return {kHeadingSql, {}};
+}
+
+int BareSqlite(sqlite3* db, const Reference& reference)
+{
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, kRangeSql, -1, &statement, nullptr);
-    const QByteArray low = prefix.toUtf8();
-    const QByteArray high = upper.toUtf8();
-    sqlite3_bind_text(statement, 1, low.constData(), static_cast<int>(low.size()), SQLITE_STATIC);
-    sqlite3_bind_text(statement, 2, high.constData(), static_cast<int>(high.size()), SQLITE_STATIC);
+    sqlite3_prepare_v2(db, reference.sql, -1, &statement, nullptr);
+    for (int i = 0; i < reference.values.size(); ++i) {
+        const QByteArray& value = reference.values.at(i);
+        sqlite3_bind_blob(statement, i + 1, value.constData(), static_cast<int>(value.size()), SQLITE_STATIC);
+    }
     int bytes = 0;
     for (int row = 0; row < kScreenRows && sqlite3_step(statement) == SQLITE_ROW; ++row)
         bytes += sqlite3_column_bytes(statement, 1) + sqlite3_column_bytes(statement, 2);
@@ -126,13 +149,12 @@ int ScreenOf(const QAbstractItemModel& model)
     return characters;
 }
 
-int PlainModel(const QSqlDatabase& db, QSqlQueryModel& model, const QString& typed)
+int PlainModel(const QSqlDatabase& db, QSqlQueryModel& model, const Reference& reference)
 {
-    const QString prefix = common::FoldCase(typed);
     QSqlQuery query(db);
-    query.prepare(QString::fromLatin1(kRangeSql));
-    query.addBindValue(prefix);
-    query.addBindValue(lookup::PrefixUpperBound(prefix));
+    query.prepare(QString::fromLatin1(reference.sql));
+    for (const QByteArray& value : reference.values)
+        query.addBindValue(value);
     query.exec();
     model.setQuery(std::move(query));
     // The grid's columns are Cesky and Anglicky; the query's first column is the key.
@@ -144,10 +166,52 @@ int PlainModel(const QSqlDatabase& db, QSqlQueryModel& model, const QString& typ
 
 int LookupKeystroke(common::DataControl& data, const lookup::GridModel& model, const QString& typed)
 {
-    const lookup::FilterQuery filter = lookup::MakeFilter(0, typed, QString(), true);
+    const lookup::FilterQuery filter = lookup::MakeFilter(0, typed, QString(), common::ReadTableKeys(data.Connection()));
     data.SetQuery(filter.shown, filter.sql, filter.values);
     data.Refresh();
     return ScreenOf(model);
+}
+
+int LookupHeadingClick(common::DataControl& data, const lookup::GridModel& model, const QString&)
+{
+    data.SetRecordSource(QStringLiteral("Cesky"));
+    data.Refresh();
+    return ScreenOf(model);
+}
+
+// The three timings of one action: bare SQLite, QSqlQueryModel, the lookup window's own classes.
+struct Timings {
+    double bare = 0;
+    double plain = 0;
+    double lookup = 0;
+};
+
+Timings TimeAction(const QString& path, const QStringList& inputs, const std::function<Reference(const QString&)>& reference,
+                   const std::function<int(common::DataControl&, const lookup::GridModel&, const QString&)>& lookupAction)
+{
+    Timings timings;
+    sqlite3* bare = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
+    timings.bare = MedianMicroseconds(inputs, [&](const QString& typed) { return BareSqlite(bare, reference(typed)); });
+    sqlite3_close(bare);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQueryModel model;
+        timings.plain = MedianMicroseconds(inputs, [&](const QString& typed) { return PlainModel(db, model, reference(typed)); });
+        model.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+
+    common::DataControl data(QStringLiteral("Data1"), nullptr);
+    lookup::GridModel model(&data, nullptr);
+    data.SetDatabaseName(path);
+    data.SetRecordSource(QStringLiteral("Datum"));
+    data.Refresh();
+    timings.lookup = MedianMicroseconds(inputs, [&](const QString& typed) { return lookupAction(data, model, typed); });
+    return timings;
 }
 
 // The keystrokes of typing two words of the file and a Slovak capital, each prefix as it grows.
@@ -174,26 +238,11 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     const QStringList keystrokes = Keystrokes();
-    std::printf("%-10s %14s %14s %14s %14s\n", "rows", "SQLite [us]", "QSqlQueryModel", "lookup [us]", "opening [us]");
+    std::printf("%-8s | %-33s | %-33s | %s\n", "", "keystroke: median [us]", "heading click: median [us]", "opening");
+    std::printf("%-8s | %9s %13s %9s | %9s %13s %9s | %9s\n", "rows", "SQLite", "QSqlQueryModel", "lookup", "SQLite",
+                "QSqlQueryModel", "lookup", "[us]");
     for (const int rows : sizes) {
         const QString path = MakeDictionary(folder.path(), rows);
-
-        sqlite3* bare = nullptr;
-        sqlite3_open_v2(path.toUtf8().constData(), &bare, SQLITE_OPEN_READONLY, nullptr);
-        const double bareTime = MedianMicroseconds(keystrokes, [&](const QString& typed) { return BareSqlite(bare, typed); });
-        sqlite3_close(bare);
-
-        double plainTime = 0;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-            db.setDatabaseName(path);
-            db.open();
-            QSqlQueryModel model;
-            plainTime = MedianMicroseconds(keystrokes, [&](const QString& typed) { return PlainModel(db, model, typed); });
-            model.clear();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("plain"));
 
         common::DataControl data(QStringLiteral("Data1"), nullptr);
         lookup::GridModel model(&data, nullptr);
@@ -204,9 +253,11 @@ int main(int argc, char* argv[])
         data.Refresh();
         ScreenOf(model);
         const double openingTime = static_cast<double>(opening.nsecsElapsed()) / 1000.0;
-        const double lookupTime = MedianMicroseconds(keystrokes, [&](const QString& typed) { return LookupKeystroke(data, model, typed); });
 
-        std::printf("%-10d %14.0f %14.0f %14.0f %14.0f\n", rows, bareTime, plainTime, lookupTime, openingTime);
+        const Timings keystroke = TimeAction(path, keystrokes, KeystrokeReference, LookupKeystroke);
+        const Timings heading = TimeAction(path, {QString()}, HeadingReference, LookupHeadingClick);
+        std::printf("%-8d | %9.0f %13.0f %9.0f | %9.0f %13.0f %9.0f | %9.0f\n", rows, keystroke.bare, keystroke.plain,
+                    keystroke.lookup, heading.bare, heading.plain, heading.lookup, openingTime);
         std::fflush(stdout);
     }
     return 0;
