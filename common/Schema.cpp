@@ -104,6 +104,11 @@ QStringList CreateStatements(FileKind kind)
     return statements;
 }
 
+QStringList LookupIndexStatements()
+{
+    return SplitStatements(kLookupIndexesSql);
+}
+
 QStringList UpgradeStatements()
 {
     return SplitStatements(kLookupUpgradeStartSql) + SplitStatements(kLookupWordPairTableSql)

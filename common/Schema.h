@@ -61,16 +61,20 @@ CREATE TABLE Anglictina (
     CeskySortKey BLOB GENERATED ALWAYS AS (slovak_sort_key(Cesky)) STORED
 ))sql";
 
+// The sort-key indexes hold both texts too, so that a screen of rows in order comes from the index
+// alone, without a look into the table for each row.
 inline constexpr auto kLookupIndexesSql = R"sql(
 CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey);
 CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey);
-CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey);
-CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey)
+CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey, Cesky, Anglicky);
+CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey, Cesky, Anglicky)
 )sql";
 
-// Sorted by the sort-key columns, so that their indexes give the order without reading the whole table.
+// Datum in the stored order, Cesky and Anglicky by the sort-key columns, so that their indexes give the
+// order without reading the whole table. Datum says its order: without it SQLite may read the rows
+// from a sort-key index, which holds every column the view needs.
 inline constexpr auto kLookupViewsSql = R"sql(
-CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina;
+CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY rowid;
 CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskySortKey;
 CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickySortKey
 )sql";
@@ -100,5 +104,9 @@ QStringList CreateStatements(FileKind kind);
 
 // The statements that bring a dictionary or postal-code file's table to the current layout, in order.
 QStringList UpgradeStatements();
+
+// The statements that make the indexes of a dictionary or postal-code file's table; files made
+// before the sort keys have the first two.
+QStringList LookupIndexStatements();
 
 }  // namespace common::schema

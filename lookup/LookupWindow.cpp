@@ -261,7 +261,11 @@ void LookupWindow::RefreshData()
     DBGrid1->SetCaption(design_.gridCaption);
     try {
         Data1->Refresh();
-        tableKeys_ = common::ReadTableKeys(Data1->Connection());
+        // The file stays the same while the window is open, and so do its keys.
+        if (!tableKeysRead_) {
+            tableKeys_ = common::ReadTableKeys(Data1->Connection());
+            tableKeysRead_ = true;
+        }
     } catch (const common::DataError& error) {
         ShowProblem(error.message());
     }

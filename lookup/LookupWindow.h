@@ -62,6 +62,7 @@ private:
     Configuration configuration_;
     const Design& design_;
     common::TableKeys tableKeys_;
+    bool tableKeysRead_ = false;
 
     QWidget* client_ = nullptr;
     QGroupBox* Frame1 = nullptr;

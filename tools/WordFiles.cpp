@@ -126,32 +126,27 @@ void InTransaction(SqliteFile& file, Work work)
 // The upgrade makes the table anew from its two texts: anything else on it would be lost.
 void CheckUpgradable(SqliteFile& file)
 {
-    const QStringList keys{schema::kEnglishKeyColumn, schema::kSlovakKeyColumn, schema::kEnglishSortKeyColumn,
-                           schema::kSlovakSortKeyColumn};
-    const QStringList columns = keys + QStringList{schema::kEnglishColumn, schema::kSlovakColumn};
-    // Each check lists what the table has, with the column it stands on: its columns, the columns of
-    // its indexes, its triggers (on none).
-    struct Check {
-        const char* what;
-        const char* sql;
-        const QStringList& allowed;
+    const QStringList columns{schema::kEnglishColumn,    schema::kSlovakColumn,        schema::kEnglishKeyColumn,
+                              schema::kSlovakKeyColumn,  schema::kEnglishSortKeyColumn, schema::kSlovakSortKeyColumn};
+    const QStringList indexes = schema::LookupIndexStatements();
+    // What the table has: its columns, its indexes as made, its triggers; each must be the layout's own.
+    const std::pair<const char*, const char*> checks[]{
+        {"column", "SELECT name, name FROM pragma_table_xinfo(?1)"},
+        {"index", "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"},
+        {"trigger", "SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE"},
     };
-    const Check checks[]{
-        {"column", "SELECT name, name FROM pragma_table_xinfo(?1)", columns},
-        {"index", "SELECT list.name, info.name FROM pragma_index_list(?1) AS list "
-                  "LEFT JOIN pragma_index_info(list.name) AS info", keys},
-        {"trigger", "SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE", keys},
-    };
-    for (const Check& check : checks) {
+    for (const auto& [what, sql] : checks) {
         QSqlQuery query(file.Db());
-        query.prepare(QLatin1String(check.sql));
+        query.prepare(QLatin1String(sql));
         query.addBindValue(QLatin1String(schema::kWordPairTable));
         if (!query.exec())
             file.Fail(QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
         while (query.next()) {
-            if (FindName(check.allowed, query.value(1).toString()).isEmpty())
+            const QString made = query.value(1).toString();
+            const bool own = qstrcmp(what, "column") == 0 ? !FindName(columns, made).isEmpty() : indexes.contains(made);
+            if (!own)
                 file.Fail(QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
-                              .arg(schema::kWordPairTable, QLatin1String(check.what), query.value(0).toString()));
+                              .arg(schema::kWordPairTable, QLatin1String(what), query.value(0).toString()));
         }
     }
 }

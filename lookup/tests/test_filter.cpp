@@ -164,8 +164,9 @@ private slots:
         // The heading's saved query reads the table in its index's order too.
         const QString view = QLatin1String(changed == 0 ? "Cesky" : "Anglicky");
         const QString viewPlan = Plan(data_->Connection(), {{}, QStringLiteral("SELECT * FROM ") + view, {}});
-        QVERIFY2(viewPlan.contains(QStringLiteral("USING INDEX Anglictina%1").arg(view)) && !viewPlan.contains(QStringLiteral("TEMP B-TREE")),
-                 qPrintable(viewPlan));
+        const QString index = QStringLiteral("USING INDEX Anglictina%1%2")
+                                  .arg(view, layout == static_cast<int>(Layout::Current) ? "SortKey" : "Key");
+        QVERIFY2(viewPlan.contains(index) && !viewPlan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(viewPlan));
     }
 
     void keysFollowEveryWriter()
@@ -226,8 +227,8 @@ private slots:
         const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
         data_->SetQuery(filter.shown, filter.sql, filter.values);
         data_->Refresh();
-        QCOMPARE(Sorted({model_->index(0, 0).data().toString(), model_->index(1, 0).data().toString()}),
-                 Sorted({"Žilina", "Žiar nad Hronom"}));
+        QCOMPARE(model_->index(0, 0).data().toString(), QStringLiteral("Žiar nad Hronom"));
+        QCOMPARE(model_->index(1, 0).data().toString(), QStringLiteral("Žilina"));
         QCOMPARE(model_->rowCount(), 3);
         QCOMPARE(FileRows(path_).size(), Towns().size() - 1);
         QVERIFY(FileRows(path_).contains(QStringList{"Žiar nad Hronom", "965 02"}));
