@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tools {
@@ -27,7 +28,10 @@ struct Translation {
     QString comment;
 };
 
-using Entry = QMap<QString, Translation>;  // an entry's translations by language id
+struct Entry {
+    QString id;
+    QMap<QString, Translation> translations;  // by language id
+};
 
 struct Document {
     QList<Language> languages;
@@ -67,11 +71,11 @@ Language ReadLanguage(QXmlStreamReader& xml)
 // The translations of an entry; lesson and word-type lists name entries too, but only by id.
 Entry ReadEntry(QXmlStreamReader& xml)
 {
-    Entry entry;
+    Entry entry{xml.attributes().value(QLatin1String("id")).toString(), {}};
     ReadChildren(xml, [&] {
         if (xml.name() != u"translation")
             return false;
-        Translation& translation = entry[xml.attributes().value(QLatin1String("id")).toString()];
+        Translation& translation = entry.translations[xml.attributes().value(QLatin1String("id")).toString()];
         ReadChildren(xml, [&] {
             if (xml.name() == u"text")
                 translation.text = ElementText(xml);
@@ -180,6 +184,65 @@ QVariant TextOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+const Language& OnlyLanguage(const Document& document)
+{
+    if (document.languages.size() != 1) {
+        throw common::DataError(
+            QStringLiteral("names %1 languages; files paired by entry id have one each").arg(document.languages.size()));
+    }
+    return document.languages.first();
+}
+
+// One document of two languages from two of one language each: an entry of either file and the entry
+// of the other file with the same id become one entry with both translations.
+Document Paired(const Document& first, const Document& second)
+{
+    const std::array<const Document*, 2> documents{&first, &second};
+    const std::array<QString, 2> ids{QStringLiteral("first"), QStringLiteral("second")};
+    Document paired;
+    QMap<QString, qsizetype> entryById;
+    for (size_t file = 0; file < documents.size(); ++file) {
+        const Language& language = OnlyLanguage(*documents[file]);
+        paired.languages << Language{ids[file], language.locale, language.name};
+        for (const Entry& entry : documents[file]->entries) {
+            auto found = entryById.find(entry.id);
+            if (found == entryById.end()) {
+                found = entryById.insert(entry.id, paired.entries.size());
+                paired.entries << Entry{entry.id, {}};
+            }
+            paired.entries[*found].translations[ids[file]] = entry.translations.value(language.id);
+        }
+    }
+    return paired;
+}
+
+// The row each entry gives a file of the kind, in order; an empty row for an entry that does not fit.
+QList<QVariantList> EntryRows(const Document& document, FileKind kind)
+{
+    const qsizetype english = EnglishLanguage(document.languages);
+    const QString englishId = document.languages.at(english).id;
+    QString slovakId;
+    if (rows::HoldsWordPairs(kind)) {
+        const qsizetype slovak = SlovakLanguage(document.languages, english);
+        if (slovak < 0)
+            throw common::DataError(QStringLiteral("the file has one language; a word-pair file needs two"));
+        slovakId = document.languages.at(slovak).id;
+    }
+    QList<QVariantList> rows;
+    for (const Entry& entry : document.entries) {
+        const Translation word = entry.translations.value(englishId);
+        QVariantList& row = rows.emplace_back();
+        if (rows::HoldsWordPairs(kind)) {
+            const QString translation = entry.translations.value(slovakId).text;
+            if (!word.text.isEmpty() && !translation.isEmpty())
+                row = {word.text, translation};
+        } else if (IsHangmanWord(word.text)) {
+            row = {word.text, TextOrNull(word.comment)};
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 KvtmlReader::KvtmlReader(FileKind kind) : kind_(kind)
@@ -190,31 +253,30 @@ KvtmlReader::KvtmlReader(FileKind kind) : kind_(kind)
 
 void KvtmlReader::Read(const QByteArray& xml)
 {
-    const Document document = ReadDocument(xml);
-    const qsizetype english = EnglishLanguage(document.languages);
-    const QString englishId = document.languages.at(english).id;
-    QString slovakId;
-    if (rows::HoldsWordPairs(kind_)) {
-        const qsizetype slovak = SlovakLanguage(document.languages, english);
-        if (slovak < 0)
-            throw common::DataError(QStringLiteral("the file has one language; a word-pair file needs two"));
-        slovakId = document.languages.at(slovak).id;
-    }
+    Keep(EntryRows(ReadDocument(xml), kind_));
+}
 
-    for (const Entry& entry : document.entries) {
-        const Translation word = entry.value(englishId);
-        QVariantList row;
-        QString key;
-        if (rows::HoldsWordPairs(kind_)) {
-            const QString translation = entry.value(slovakId).text;
-            if (!word.text.isEmpty() && !translation.isEmpty()) {
-                row = {word.text, translation};
-                key = word.text + u'\n' + translation;
-            }
-        } else if (IsHangmanWord(word.text)) {
-            row = {word.text, TextOrNull(word.comment)};
-            key = word.text;
+void KvtmlReader::ReadPair(const NamedFile& first, const NamedFile& second)
+{
+    const std::array<const NamedFile*, 2> files{&first, &second};
+    std::array<Document, 2> documents;
+    for (size_t file = 0; file < files.size(); ++file) {
+        try {
+            documents[file] = ReadDocument(files[file]->xml);
+            OnlyLanguage(documents[file]);
+        } catch (const common::DataError& error) {
+            throw common::DataError(QStringLiteral("%1: %2").arg(files[file]->name, error.message()));
         }
+    }
+    Keep(EntryRows(Paired(documents[0], documents[1]), kind_));
+}
+
+void KvtmlReader::Keep(const QList<QVariantList>& entryRows)
+{
+    for (const QVariantList& row : entryRows) {
+        // A word pair repeats with both its texts, a hangman word with its letters alone.
+        const QString key = rows::HoldsWordPairs(kind_) ? row.value(0).toString() + u'\n' + row.value(1).toString()
+                                                       : row.value(0).toString();
         if (row.isEmpty()) {
             ++skipped_;
         } else if (seen_.contains(key)) {

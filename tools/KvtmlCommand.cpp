@@ -13,7 +13,7 @@ int RunKvtml(const QStringList& arguments);
 
 extern const Command kKvtmlCommand{
     "kvtml",
-    "KIND FILE INPUT.kvtml...",
+    "KIND FILE INPUT.kvtml... [--pair]",
     "Makes a new database file from KVTML files, KDE's vocabulary format.\n"
     "\n"
     "KVTML files (version 2) come from KDE's learning programs: Parley, KWordQuiz,\n"
@@ -28,9 +28,16 @@ extern const Command kKvtmlCommand{
     "Entries that do not fit are skipped, and an entry read before is kept once.\n"
     "A file that cannot be read stops the command, and no file is made.\n"
     "\n"
+    "--pair  reads two INPUT files of one language each, such as KDE's word lists\n"
+    "        of one name in two languages, for a vocabulary or dictionary file:\n"
+    "        the entries of both with the same id make one pair. An entry\n"
+    "        without its partner is skipped.\n"
+    "\n"
     "Examples:\n"
     "  dbtool kvtml hangman slova.man /usr/share/apps/kvtml/en/*.kvtml\n"
-    "  dbtool kvtml vocabulary lekcia1.ang lekcia1.kvtml",
+    "  dbtool kvtml vocabulary lekcia1.ang lekcia1.kvtml\n"
+    "  dbtool kvtml vocabulary lahke.ang --pair /usr/share/apps/kvtml/en/easy.kvtml \\\n"
+    "        /usr/share/apps/kvtml/sk/easy.kvtml",
     RunKvtml,
 };
 
@@ -39,6 +46,8 @@ namespace {
 int RunKvtml(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    const QCommandLineOption pair(QStringLiteral("pair"), QStringLiteral("Pair two files of one language each by entry id."));
+    parser.addOption(pair);
     if (!ParseArguments(parser, kKvtmlCommand, arguments, 3, -1))
         return kExitUsage;
     const QStringList positional = parser.positionalArguments();
@@ -47,13 +56,19 @@ int RunKvtml(const QStringList& arguments)
         return UsageError(kKvtmlCommand, QStringLiteral("KIND must be hangman, vocabulary or dictionary"));
     const QString& path = positional.at(1);
     const QStringList inputs = positional.mid(2);
+    if (parser.isSet(pair) && (inputs.size() != 2 || kind == FileKind::Hangman))
+        return UsageError(kKvtmlCommand, QStringLiteral("--pair takes two INPUT files for a vocabulary or dictionary file"));
 
     KvtmlReader reader(kind);
-    for (const QString& input : inputs) {
-        try {
-            reader.Read(ReadInput(input));
-        } catch (const common::DataError& error) {
-            throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+    if (parser.isSet(pair)) {
+        reader.ReadPair({ReadInput(inputs.at(0)), inputs.at(0)}, {ReadInput(inputs.at(1)), inputs.at(1)});
+    } else {
+        for (const QString& input : inputs) {
+            try {
+                reader.Read(ReadInput(input));
+            } catch (const common::DataError& error) {
+                throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+            }
         }
     }
     if (reader.Rows().isEmpty())

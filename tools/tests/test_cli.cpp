@@ -27,6 +27,7 @@ private slots:
     void wrongCommandLines();
     void infoTellsForeignFilesApart();
     void kvtmlMakesAHangmanFile();
+    void kvtmlPairsTwoWordLists();
     void exportKeepsAnExistingOutput();
 
 private:
@@ -172,6 +173,8 @@ void CliTest::wrongCommandLines_data()
     QTest::newRow("two-character separator") << QStringList{"create", "vocabulary", "x.ang", "-", "--separator", "::"}
                                              << "--separator";
     QTest::newRow("kvtml of postcodes") << QStringList{"kvtml", "postcodes", "rsp.dat", "a.kvtml"} << "KIND";
+    QTest::newRow("kvtml pair of three") << QStringList{"kvtml", "vocabulary", "x.ang", "--pair", "a", "b", "c"} << "--pair";
+    QTest::newRow("kvtml pair for hangman") << QStringList{"kvtml", "hangman", "x.man", "--pair", "a", "b"} << "--pair";
 }
 
 void CliTest::wrongCommandLines()
@@ -232,6 +235,24 @@ void CliTest::kvtmlMakesAHangmanFile()
     const Result again = Tool({"kvtml", "hangman", "animals.man", "animals.kvtml"});
     QCOMPARE(again.exitCode, tools::kExitFailure);
     QVERIFY2(again.err.contains(QStringLiteral("already exists")), qPrintable(again.err));
+}
+
+void CliTest::kvtmlPairsTwoWordLists()
+{
+    const auto list = [](const char* locale, const QStringList& words) {
+        QByteArray xml = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>" + QByteArray(locale)
+                       + "</locale></identifier></identifiers><entries>";
+        for (qsizetype id = 0; id < words.size(); ++id)
+            xml += "<entry id=\"" + QByteArray::number(id) + "\"><translation id=\"0\"><text>" + words.at(id).toUtf8()
+                 + "</text></translation></entry>";
+        return xml + "</entries></kvtml>";
+    };
+    Write(QStringLiteral("sk.kvtml"), list("sk", {"voda", "rieka", "les"}));
+    Write(QStringLiteral("en.kvtml"), list("en", {"water", "river"}));
+    const Result result = Tool({"kvtml", "vocabulary", "lesson.ang", "--pair", "sk.kvtml", "en.kvtml"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("2 rows from 2 files (1 skipped")), qPrintable(result.out));
+    QCOMPARE(tools::ReadRows(Path(QStringLiteral("lesson.ang"))), (QList<QVariantList>{{"water", "voda"}, {"river", "rieka"}}));
 }
 
 void CliTest::exportKeepsAnExistingOutput()

@@ -14,6 +14,8 @@ private slots:
     void hangmanKeepsShortLowercaseWords();
     void pairsTakeEnglishAndSlovak();
     void pairsFromTwoFilesSkipRepeats();
+    void pairsTwoListsByEntryId();
+    void pairedListsHaveOneLanguageEach();
     void badFiles_data();
     void badFiles();
     void aBadFileAddsNothing();
@@ -71,6 +73,31 @@ const QByteArray kWordList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </kvtml>
 )";
 
+// One word list in two languages, as kdeedu-kvtml-data ships them: the entries with the same id are
+// translations of each other, in whatever order the files list them.
+const QByteArray kEnglishList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+  <identifiers><identifier id="0"><locale>en</locale></identifier></identifiers>
+  <entries>
+    <entry id="0"><translation id="0"><text>dog</text></translation></entry>
+    <entry id="1"><translation id="0"><text>cat</text></translation></entry>
+    <entry id="2"><translation id="0"><text>cow</text></translation></entry>
+    <entry id="3"><translation id="0"><text>bird</text></translation></entry>
+  </entries>
+</kvtml>
+)";
+const QByteArray kSlovakList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+  <identifiers><identifier id="0"><locale>sk</locale></identifier></identifiers>
+  <entries>
+    <entry id="1"><translation id="0"><text>mačka</text></translation><translation id="1"><text></text></translation></entry>
+    <entry id="0"><translation id="0"><text>pes</text></translation></entry>
+    <entry id="3"><translation id="0"><text></text></translation></entry>
+    <entry id="5"><translation id="0"><text>ryba</text></translation></entry>
+  </entries>
+</kvtml>
+)";
+
 Rows Described(const QList<QVariantList>& rows)
 {
     Rows described;
@@ -121,6 +148,33 @@ void KvtmlTest::pairsFromTwoFilesSkipRepeats()
     reader.Read(german);  // the other language stands in for Slovak; every pair is a repeat
     QCOMPARE(Described(reader.Rows()), (Rows{{"dog", "pes"}, {"cat", "mačka"}}));
     QCOMPARE(reader.Duplicates(), 4);
+}
+
+void KvtmlTest::pairsTwoListsByEntryId()
+{
+    // English goes to Anglicky whichever file comes first; an entry without a partner or a text is skipped.
+    for (const bool englishFirst : {true, false}) {
+        tools::KvtmlReader reader(FileKind::Vocabulary);
+        const tools::KvtmlReader::NamedFile english{kEnglishList, QStringLiteral("en.kvtml")};
+        const tools::KvtmlReader::NamedFile slovak{kSlovakList, QStringLiteral("sk.kvtml")};
+        englishFirst ? reader.ReadPair(english, slovak) : reader.ReadPair(slovak, english);
+        QCOMPARE(Described(reader.Rows()).size(), 2);
+        QVERIFY(Described(reader.Rows()).contains(QStringList{"dog", "pes"}));
+        QVERIFY(Described(reader.Rows()).contains(QStringList{"cat", "mačka"}));
+        QCOMPARE(reader.Skipped(), 3);
+    }
+}
+
+void KvtmlTest::pairedListsHaveOneLanguageEach()
+{
+    tools::KvtmlReader reader(FileKind::Dictionary);
+    try {
+        reader.ReadPair({kEnglishList, QStringLiteral("en.kvtml")}, {kTwoLanguages, QStringLiteral("zvierata.kvtml")});
+        QFAIL("a file of two languages was paired");
+    } catch (const common::DataError& error) {
+        QVERIFY2(error.message().startsWith(QStringLiteral("zvierata.kvtml: names 2 languages")), qPrintable(error.message()));
+    }
+    QVERIFY(reader.Rows().isEmpty());
 }
 
 void KvtmlTest::badFiles_data()
