@@ -43,11 +43,14 @@ int RunTool(const QStringList& arguments, const QString& folder)
 
 }  // namespace
 
-// The data the run folder gets: the dictionary from FreeDict and the postal codes of the district towns.
+// The data the run folder gets: the dictionary from FreeDict, the postal codes of the whole country and
+// the lessons from KDE's word lists.
 class TestShippedData : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void freedictEntriesBecomeRows()
     {
         QByteArray dict = "\n00-database-info\nA test dictionary.\n";
@@ -103,31 +106,93 @@ private slots:
         }
     }
 
-    void districtTowns()
+    void postcodesOfTheWholeCountry()
     {
         QTemporaryDir run;
         QCOMPARE(RunScript(QStringLiteral("31-postcodes.sh"), run.path()), 0);
         const QString path = run.filePath(QStringLiteral("rsp.dat"));
         const QList<QStringList> rows = FileRows(path);
-        QCOMPARE(rows.size(), 71);
-        QSet<QString> towns;
         static const QRegularExpression code(QStringLiteral("^\\d{3} \\d{2}$"));
+        QSet<QStringList> distinct;
         for (const QStringList& row : rows) {
-            towns.insert(row[0]);
             QVERIFY2(code.match(row[1]).hasMatch(), qPrintable(row.join(u';')));
+            distinct.insert(row);
         }
-        QCOMPARE(towns.size(), 71);
-        for (const QStringList& town : QList<QStringList>{{"Bratislava", "811 01"}, {"Košice", "040 01"}, {"Nové Zámky", "940 02"},
-                                                          {"Tvrdošín", "027 44"}, {"Žarnovica", "966 81"}, {"Rožňava", "048 01"}})
-            QVERIFY2(rows.contains(town), qPrintable(town.join(u' ')));
+        QCOMPARE(distinct.size(), rows.size());
+        // Every row of both lists is there: GeoNames' 4,231 and the district towns it lacks.
+        const QList<QStringList> geonames = SourceRows(QStringLiteral("sk-postcodes.csv"));
+        const QList<QStringList> districts = SourceRows(QStringLiteral("district-towns.csv"));
+        QCOMPARE(geonames.size(), 4231);
+        QCOMPARE(districts.size(), 71);
+        for (const QList<QStringList>& source : {geonames, districts}) {
+            for (const QStringList& row : source)
+                QVERIFY2(distinct.contains(row), qPrintable(row.join(u';')));
+        }
+        QCOMPARE(distinct, QSet<QStringList>(geonames.cbegin(), geonames.cend()) + QSet<QStringList>(districts.cbegin(), districts.cend()));
+
+        // Tarvik finds a district town GeoNames lacks, a village with an accented capital, and a village.
+        QVERIFY(QDir::setCurrent(run.path()));
+        auto* window = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        for (const auto& [town, postcode] : {std::pair("Nitra", "949 01"), std::pair("Ábelová", "985 13"), std::pair("Abovce", "980 44")}) {
+            SearchBox(window, 0)->setText(QString::fromUtf8(town));
+            QVERIFY2(ColumnTexts(window, 0).contains(QString::fromUtf8(town)), town);
+            QVERIFY2(ColumnTexts(window, 1).contains(QString::fromUtf8(postcode)), postcode);
+        }
+        delete window;
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
 
         // The script keeps a file that is there, with the edits made in it.
         tools::ImportRows(path, {{QStringLiteral("999 99"), QStringLiteral("Moje mesto")}});
         QCOMPARE(RunScript(QStringLiteral("31-postcodes.sh"), run.path()), 0);
-        QCOMPARE(FileRows(path).size(), 72);
+        QCOMPARE(FileRows(path).size(), rows.size() + 1);
+    }
+
+    void kdeLessons()
+    {
+        for (const char* list : {"easy", "medium", "hard"}) {
+            for (const char* language : {"en", "sk"}) {
+                if (!QFile::exists(QStringLiteral("/usr/share/apps/kvtml/%1/%2.kvtml").arg(language, list)))
+                    QSKIP("Debian's kdeedu-kvtml-data is not installed");
+            }
+        }
+        QTemporaryDir run;
+        QCOMPARE(RunScript(QStringLiteral("21-kde-lessons.sh"), run.path()), 0);
+        const QList<QStringList> easy = FileRows(run.filePath(QStringLiteral("lekcia-lahka.ang")));
+        const QList<QStringList> medium = FileRows(run.filePath(QStringLiteral("lekcia-stredna.ang")));
+        const QList<QStringList> hard = FileRows(run.filePath(QStringLiteral("lekcia-tazka.ang")));
+        QCOMPARE(easy.size() + medium.size() + hard.size(), 114);
+        // Rows are Slovak, English: pairs by id, and pairs that the Slovak list's slip needed put right.
+        QVERIFY(easy.contains(QStringList{"jablko", "apple"}));
+        QVERIFY(medium.contains(QStringList{"stroj", "machine"}));
+        QVERIFY(medium.contains(QStringList{"dáždnik", "umbrella"}));
+        QVERIFY(medium.contains(QStringList{"jahoda", "strawberry"}));
+        QVERIFY(hard.contains(QStringList{"xylofón", "xylophone"}));
+        QVERIFY(hard.contains(QStringList{"psychiater", "psychiatrist"}));
+        QVERIFY(!medium.contains(QStringList{"osvetlenie", "umbrella"}));
+        QVERIFY(!medium.contains(QStringList{"jahoda", "innuendo"}));
+        QVERIFY(!hard.contains(QStringList{"členok", "knuckle"}));
+        QVERIFY(!hard.contains(QStringList{"xenofóbia", "wheelbarrow"}));
+        QCOMPARE(QDir(run.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing half-made left
+
+        // The script keeps a lesson that is there, with the pupil's edits in it.
+        tools::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")), {{QStringLiteral("kite"), QStringLiteral("šarkan")}});
+        QCOMPARE(RunScript(QStringLiteral("21-kde-lessons.sh"), run.path()), 0);
+        QCOMPARE(FileRows(run.filePath(QStringLiteral("lekcia-lahka.ang"))).size(), easy.size() + 1);
     }
 
 private:
+    // The rows of a source list of postal codes: town, code.
+    static QList<QStringList> SourceRows(const QString& name)
+    {
+        QFile file(QStringLiteral(LEXORA_SOURCE_DIR "/data/postcodes/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<QStringList> rows;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts).mid(1))
+            rows << line.split(u';');
+        return rows;
+    }
+
     static int RunScript(const QString& script, const QString& run)
     {
         QProcess process;
@@ -143,5 +208,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShippedData)
+QTEST_MAIN(TestShippedData)
 #include "test_shippeddata.moc"
