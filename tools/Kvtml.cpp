@@ -274,12 +274,14 @@ void KvtmlReader::ReadPair(const NamedFile& first, const NamedFile& second)
 void KvtmlReader::Keep(const QList<QVariantList>& entryRows)
 {
     for (const QVariantList& row : entryRows) {
-        // A word pair repeats with both its texts, a hangman word with its letters alone.
-        const QString key = rows::HoldsWordPairs(kind_) ? row.value(0).toString() + u'\n' + row.value(1).toString()
-                                                       : row.value(0).toString();
         if (row.isEmpty()) {
             ++skipped_;
-        } else if (seen_.contains(key)) {
+            continue;
+        }
+        // A word pair repeats with both its texts, a hangman word with its letters alone.
+        const QString key = rows::HoldsWordPairs(kind_) ? row.at(0).toString() + u'\n' + row.at(1).toString()
+                                                       : row.at(0).toString();
+        if (seen_.contains(key)) {
             ++duplicates_;
         } else {
             seen_.insert(key);

@@ -126,29 +126,35 @@ void InTransaction(SqliteFile& file, Work work)
 // The upgrade makes the table anew from its two texts: anything else on it would be lost.
 void CheckUpgradable(SqliteFile& file)
 {
-    const QStringList columns{schema::kEnglishColumn,    schema::kSlovakColumn,        schema::kEnglishKeyColumn,
-                              schema::kSlovakKeyColumn,  schema::kEnglishSortKeyColumn, schema::kSlovakSortKeyColumn};
-    const QStringList indexes = schema::LookupIndexStatements();
-    // What the table has: its columns, its indexes as made, its triggers; each must be the layout's own.
-    const std::pair<const char*, const char*> checks[]{
-        {"column", "SELECT name, name FROM pragma_table_xinfo(?1)"},
-        {"index", "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE"},
-        {"trigger", "SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE"},
-    };
-    for (const auto& [what, sql] : checks) {
+    // Runs `check` on each row that the query lists for the word-pair table.
+    const auto each = [&](const char* sql, const auto& check) {
         QSqlQuery query(file.Db());
         query.prepare(QLatin1String(sql));
         query.addBindValue(QLatin1String(schema::kWordPairTable));
         if (!query.exec())
             file.Fail(QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
-        while (query.next()) {
-            const QString made = query.value(1).toString();
-            const bool own = qstrcmp(what, "column") == 0 ? !FindName(columns, made).isEmpty() : indexes.contains(made);
-            if (!own)
-                file.Fail(QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
-                              .arg(schema::kWordPairTable, QLatin1String(what), query.value(0).toString()));
-        }
-    }
+        while (query.next())
+            check(query.value(0).toString(), query.value(1).toString());
+    };
+    const auto refuse = [&](const char* what, const QString& name) {
+        file.Fail(QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
+                      .arg(schema::kWordPairTable, QLatin1String(what), name));
+    };
+    const QStringList columns{schema::kEnglishColumn,   schema::kSlovakColumn,        schema::kEnglishKeyColumn,
+                              schema::kSlovakKeyColumn, schema::kEnglishSortKeyColumn, schema::kSlovakSortKeyColumn};
+    each("SELECT name, NULL FROM pragma_table_xinfo(?1)", [&](const QString& name, const QString&) {
+        if (FindName(columns, name).isEmpty())
+            refuse("column", name);
+    });
+    // The layout's indexes are known by the statements that made them.
+    const QStringList indexes = schema::LookupIndexStatements();
+    each("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE",
+         [&](const QString& name, const QString& made) {
+             if (!indexes.contains(made))
+                 refuse("index", name);
+         });
+    each("SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE",
+         [&](const QString& name, const QString&) { refuse("trigger", name); });
 }
 
 }  // namespace
