@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -86,6 +87,17 @@ inline void Type(QWidget* box, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Clicks the middle of a grid column's heading; the window is shown first, as a user sees it.
+inline void ClickHeading(QWidget* window, int column)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QHeaderView* header = window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->horizontalHeader();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->viewport()->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
 }
 
 inline QLineEdit* SearchBox(QWidget* window, int index)

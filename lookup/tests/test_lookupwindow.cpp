@@ -255,18 +255,10 @@ private slots:
     void headingClickReSorts()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
         Type(SearchBox(window_, 0), QStringLiteral("č"));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
-        QHeaderView* header = grid->horizontalHeader();
-        const auto clickHeading = [&](int column) {
-            const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                                header->viewport()->height() / 2);
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-        };
 
-        clickHeading(1);
+        ClickHeading(window_, 1);
         QCOMPARE(RecordSource(window_), QStringLiteral("Anglicky"));
         QStringList english = ColumnTexts(window_, 1);
         QCOMPARE(english.size(), Words().size());
@@ -275,7 +267,7 @@ private slots:
         QCOMPARE(english.first(), QStringLiteral("Abraham"));
         QCOMPARE(SearchBox(window_, 0)->text(), QStringLiteral("č"));
 
-        clickHeading(0);
+        ClickHeading(window_, 0);
         QCOMPARE(RecordSource(window_), QStringLiteral("Cesky"));
         QCOMPARE(ColumnTexts(window_, 0).size(), Words().size());
         // A click on the caption bar above the headings is no heading click.

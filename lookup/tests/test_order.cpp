@@ -5,7 +5,6 @@
 #include "common/Schema.h"
 #include "common/SqlFunctions.h"
 
-#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -171,13 +170,13 @@ private slots:
         MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words());
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, 1), QStringLiteral("x"));
-        ClickHeading(0);
+        ClickHeading(window_, 0);
         QCOMPARE(RecordSource(window_), QStringLiteral("Cesky"));
         const QStringList shown = Shown(window_, 0);
         QCOMPARE(shown, kSlovakOrder);
         QVERIFY(shown.indexOf(earlier) < shown.indexOf(later));
 
-        ClickHeading(1);
+        ClickHeading(window_, 1);
         QCOMPARE(Shown(window_, 1), kEnglishOrder);
     }
 
@@ -231,7 +230,7 @@ private slots:
         QFETCH(bool, foldedOrder);
         MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words(), Layout::BeforeSortKeys);
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        ClickHeading(0);
+        ClickHeading(window_, 0);
         QCOMPARE(Shown(window_, 0), FoldedOrder(StoredTexts(0)));
         Type(SearchBox(window_, 0), typed);
         const QStringList stored = Matching(StoredTexts(0), typed);
@@ -254,21 +253,11 @@ private slots:
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, 0), typed);
         QCOMPARE(Shown(window_, 0), Matching(kSlovakOrder, typed));
-        ClickHeading(0);
+        ClickHeading(window_, 0);
         QCOMPARE(Shown(window_, 0), kSlovakOrder);
     }
 
 private:
-    void ClickHeading(int column)
-    {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        QHeaderView* header = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"))->horizontalHeader();
-        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                            header->viewport()->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    }
-
     std::unique_ptr<QTemporaryDir> folder_;
     QPointer<lookup::LookupWindow> window_;
 };
