@@ -42,8 +42,6 @@ QString NoCurrentRecord()
 
 }  // namespace
 
-DataError::DataError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
-
 struct DataControl::State {
     QString connectionName;
     QSqlDatabase db;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataError.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -7,24 +9,11 @@
 #include <QString>
 #include <QVariant>
 
-#include <exception>
 #include <memory>
 
 class QLineEdit;
 
 namespace common {
-
-// A failure of the record source, of the file dialog or of a file reader, with a message for the user.
-class DataError : public std::exception {
-public:
-    explicit DataError(QString message);
-    const QString& message() const { return message_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
-
-private:
-    QString message_;
-    QByteArray utf8_;
-};
 
 enum class RecordsetType { Table = 0, Dynaset = 1, Snapshot = 2 };
 

@@ -89,16 +89,16 @@ void AddDelimitedOptions(QCommandLineParser& parser)
     parser.addOption({kColumnsOption, QStringLiteral("the input's columns"), QStringLiteral("LIST")});
 }
 
-DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input)
+files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input)
 {
-    DelimitedOptions options;
+    files::DelimitedOptions options;
     options.separator = SeparatorFor(parser, input);
     if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
         throw ArgumentError(QStringLiteral("--header and --no-header exclude each other"));
     if (parser.isSet(kHeaderOption))
-        options.header = HeaderMode::Present;
+        options.header = files::HeaderMode::Present;
     if (parser.isSet(kNoHeaderOption))
-        options.header = HeaderMode::Absent;
+        options.header = files::HeaderMode::Absent;
     if (parser.isSet(kColumnsOption))
         options.columns = parser.value(kColumnsOption).split(u',');
     return options;
@@ -106,10 +106,10 @@ DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QSt
 
 QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind)
 {
-    const DelimitedOptions options = DelimitedOptionsFor(parser, input);
+    const files::DelimitedOptions options = DelimitedOptionsFor(parser, input);
     const QByteArray text = ReadInput(input);
     try {
-        return ParseDelimited(text, options, kind);
+        return files::ParseDelimited(text, options, kind);
     } catch (const common::DataError& error) {
         throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
     }

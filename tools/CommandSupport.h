@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Commands.h"
-#include "WordFiles.h"
+#include "files/WordFiles.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -11,6 +11,8 @@
 
 // What the commands of dbtool share: messages, arguments, input and output.
 namespace tools {
+
+using common::schema::FileKind;
 
 // A wrong option value found while a command runs; dbtool reports it as a wrong command line.
 class ArgumentError : public common::DataError {
@@ -39,7 +41,7 @@ QChar SeparatorFor(const QCommandLineParser& parser, const QString& path);
 // The options of commands that read delimited text: --separator, --header, --no-header, --columns.
 void AddDelimitedOptions(QCommandLineParser& parser);
 // The options for reading `input` ("-" is standard input); throws ArgumentError for a bad option.
-DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input);
+files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input);
 // Reads delimited rows of `kind` from `input`; a bad line throws with the input's name and line number.
 QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind);
 

@@ -67,7 +67,7 @@ int RunCreate(const QStringList& arguments)
     QList<QVariantList> rows;
     if (positional.size() > 2)
         rows = ReadDelimited(parser, positional.at(2), kind);
-    CreateFile(path, kind, rows);
+    files::CreateFile(path, kind, rows);
     PrintOut(QStringLiteral("%1: %2 file made with %3 rows").arg(path, common::schema::KindName(kind)).arg(rows.size()));
     return kExitSuccess;
 }

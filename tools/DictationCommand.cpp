@@ -1,6 +1,6 @@
 #include "CommandSupport.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,7 +166,7 @@ int RunDictation(const QStringList& arguments)
             Speak(voice, sentences[i], wavPath, static_cast<int>(i + 1));
             rows << QVariantList{file.absoluteDir().relativeFilePath(wavPath), sentences[i]};
         }
-        CreateFile(path, FileKind::Dictation, rows);
+        files::CreateFile(path, FileKind::Dictation, rows);
     } catch (const common::DataError&) {
         // No database is made, so the sounds made for it go too.
         if (folderIsNew)

@@ -1,6 +1,6 @@
 #include "CommandSupport.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -63,7 +63,7 @@ int RunExport(const QStringList& arguments)
         return kExitUsage;
     const QStringList positional = parser.positionalArguments();
     const QString output = positional.value(1);
-    WriteOutput(output, ExportDelimited(positional.at(0), SeparatorFor(parser, output)), parser.isSet(kForceOption));
+    WriteOutput(output, files::ExportDelimited(positional.at(0), SeparatorFor(parser, output)), parser.isSet(kForceOption));
     return kExitSuccess;
 }
 

@@ -1,6 +1,6 @@
 #include "CommandSupport.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -132,7 +132,7 @@ int RunFreedict(const QStringList& arguments)
     }
     if (rows.isEmpty())
         throw common::DataError(QStringLiteral("%1: no entries; nothing made").arg(positional.at(1)));
-    CreateFile(path, FileKind::Dictionary, rows);
+    files::CreateFile(path, FileKind::Dictionary, rows);
     PrintOut(QStringLiteral("%1: dictionary file made with %2 rows").arg(path).arg(rows.size()));
     return kExitSuccess;
 }

@@ -33,8 +33,8 @@ int RunImport(const QStringList& arguments)
     if (!ParseArguments(parser, kImportCommand, arguments, 2, 2))
         return kExitUsage;
     const QString& path = parser.positionalArguments().at(0);
-    const QList<QVariantList> rows = ReadDelimited(parser, parser.positionalArguments().at(1), RowKind(path));
-    ImportRows(path, rows);
+    const QList<QVariantList> rows = ReadDelimited(parser, parser.positionalArguments().at(1), files::RowKind(path));
+    files::ImportRows(path, rows);
     PrintOut(QStringLiteral("%1: %2 rows added").arg(path).arg(rows.size()));
     return kExitSuccess;
 }

@@ -1,6 +1,6 @@
 #include "CommandSupport.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 namespace tools {
 
@@ -33,7 +33,7 @@ namespace {
 QString ForeignKind(const QString& path)
 {
     try {
-        return QStringLiteral("foreign (read as %1)").arg(common::schema::KindName(RowKind(path)));
+        return QStringLiteral("foreign (read as %1)").arg(common::schema::KindName(files::RowKind(path)));
     } catch (const common::DataError&) {
         return QStringLiteral("foreign (has no table of the suite)");
     }
@@ -58,7 +58,7 @@ int RunInfo(const QStringList& arguments)
     if (!ParseArguments(parser, kInfoCommand, arguments, 1, 1))
         return kExitUsage;
     const QString& path = parser.positionalArguments().at(0);
-    const FileSummary summary = Inspect(path);
+    const files::FileSummary summary = files::Inspect(path);
     const bool known = summary.kind != FileKind::Foreign;
     PrintOut(QStringLiteral("kind: %1").arg(known ? common::schema::KindName(summary.kind) : ForeignKind(path)));
     PrintOut(QStringLiteral("ours: %1").arg(summary.ours ? QStringLiteral("yes") : QStringLiteral("no")));

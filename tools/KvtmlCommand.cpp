@@ -1,7 +1,7 @@
 #include "CommandSupport.h"
-#include "Kvtml.h"
+#include "files/Kvtml.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 namespace tools {
 
@@ -59,7 +59,7 @@ int RunKvtml(const QStringList& arguments)
     if (parser.isSet(pair) && (inputs.size() != 2 || kind == FileKind::Hangman))
         return UsageError(kKvtmlCommand, QStringLiteral("--pair takes two INPUT files for a vocabulary or dictionary file"));
 
-    KvtmlReader reader(kind);
+    files::KvtmlReader reader(kind);
     if (parser.isSet(pair)) {
         reader.ReadPair({ReadInput(inputs.at(0)), inputs.at(0)}, {ReadInput(inputs.at(1)), inputs.at(1)});
     } else {
@@ -74,7 +74,7 @@ int RunKvtml(const QStringList& arguments)
     if (reader.Rows().isEmpty())
         throw common::DataError(QStringLiteral("no entry of the KVTML files fits a %1 file; nothing made")
                                     .arg(common::schema::KindName(kind)));
-    CreateFile(path, kind, reader.Rows());
+    files::CreateFile(path, kind, reader.Rows());
     PrintOut(QStringLiteral("%1: %2 rows from %3 files (%4 skipped, %5 repeated)")
                  .arg(path)
                  .arg(reader.Rows().size())

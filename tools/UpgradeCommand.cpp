@@ -36,7 +36,7 @@ int RunUpgrade(const QStringList& arguments)
     if (!ParseArguments(parser, kUpgradeCommand, arguments, 1, 1))
         return kExitUsage;
     const QString& path = parser.positionalArguments().at(0);
-    if (UpgradeFile(path) == Upgrade::AlreadyCurrent)
+    if (files::UpgradeFile(path) == files::Upgrade::AlreadyCurrent)
         PrintOut(QStringLiteral("%1: already up to date").arg(path));
     else
         PrintOut(QStringLiteral("%1: upgraded").arg(path));

@@ -13,7 +13,7 @@
 #include "common/SqlFunctions.h"
 #include "lookup/Filter.h"
 #include "lookup/GridModel.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,13 +76,13 @@ private:
 QString MakeDictionary(const QString& folder, int rows)
 {
     const QString path = QStringLiteral("%1/slovnik-%2.slo").arg(folder).arg(rows);
-    tools::CreateFile(path, tools::FileKind::Dictionary);
+    files::CreateFile(path, files::FileKind::Dictionary);
     WordMaker words;
     for (int done = 0; done < rows; done += kImportChunk) {
         QList<QVariantList> chunk;
         for (int i = done; i < std::min(rows, done + kImportChunk); ++i)
             chunk << QVariantList{words.English(), words.Slovak()};
-        tools::ImportRows(path, chunk);
+        files::ImportRows(path, chunk);
     }
     return path;
 }

@@ -1,7 +1,7 @@
 // Opening a large vocabulary file and walking it with the record source, as the quiz and the
 // dictation do:  bench_records [ROWS]   (default 1,000,000)
 #include "common/DataControl.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     const qint64 rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 1'000'000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.ang"));
-    tools::CreateFile(path, tools::FileKind::Vocabulary);
+    files::CreateFile(path, files::FileKind::Vocabulary);
     Fill(path, rows);
 
     QWidget window;

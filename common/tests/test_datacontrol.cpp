@@ -1,6 +1,6 @@
 #include "common/DataControl.h"
 #include "tests/support/SqlFixtures.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,8 +58,8 @@ private:
     {
         const QString path = dir_.filePath(name);
         QFile::remove(path);
-        tools::CreateFile(path, tools::FileKind::Vocabulary);
-        tools::ImportRows(path, rows);
+        files::CreateFile(path, files::FileKind::Vocabulary);
+        files::ImportRows(path, rows);
         return path;
     }
 
@@ -368,8 +368,8 @@ private slots:
     void savedQueryAndQueryText()
     {
         const QString path = dir_.filePath(QStringLiteral("Slovnik.slo"));
-        tools::CreateFile(path, tools::FileKind::Dictionary);
-        tools::ImportRows(path, {{"apple", "jablko"}, {"pear", "hruška"}});
+        files::CreateFile(path, files::FileKind::Dictionary);
+        files::ImportRows(path, {{"apple", "jablko"}, {"pear", "hruška"}});
         data_->SetDatabaseName(path);
         data_->SetRecordSource(QStringLiteral("datum"));
         data_->Refresh();

@@ -1,7 +1,7 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,8 +28,8 @@ private:
     QString MakeFile(const QString& name, const QList<QVariantList>& rows)
     {
         const QString path = dir_.filePath(name);
-        tools::CreateFile(path, tools::FileKind::Vocabulary);
-        tools::ImportRows(path, rows);
+        files::CreateFile(path, files::FileKind::Vocabulary);
+        files::ImportRows(path, rows);
         return path;
     }
 

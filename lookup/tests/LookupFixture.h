@@ -3,8 +3,8 @@
 #include "common/DataControl.h"
 #include "lookup/GridModel.h"
 #include "lookup/LookupWindow.h"
+#include "files/WordFiles.h"
 #include "tests/support/SqlFixtures.h"
-#include "tools/WordFiles.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -31,7 +31,7 @@ struct Pair {
 enum class Layout { Current, BeforeSortKeys };
 
 // Makes a dictionary or postal-code file holding the pairs, in this order.
-inline void MakeFile(const QString& path, tools::FileKind kind, const QList<Pair>& pairs, Layout layout = Layout::Current)
+inline void MakeFile(const QString& path, files::FileKind kind, const QList<Pair>& pairs, Layout layout = Layout::Current)
 {
     QList<QVariantList> rows;
     for (const Pair& pair : pairs)
@@ -39,18 +39,18 @@ inline void MakeFile(const QString& path, tools::FileKind kind, const QList<Pair
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     if (layout == Layout::Current) {
-        tools::CreateFile(path, kind, rows);
+        files::CreateFile(path, kind, rows);
         return;
     }
     testsupport::ExecSql(path, testsupport::FormerLookupSchema(static_cast<int>(kind)));
-    tools::ImportRows(path, rows);
+    files::ImportRows(path, rows);
 }
 
 // The pairs (Cesky, Anglicky) of the file's table, in stored order, read after the window is gone.
 inline QList<QStringList> FileRows(const QString& path)
 {
     QList<QStringList> rows;
-    for (const QVariantList& row : tools::ReadRows(path))
+    for (const QVariantList& row : files::ReadRows(path))
         rows << QStringList{row.value(1).isNull() ? QStringLiteral("<Null>") : row.value(1).toString(),
                             row.value(0).isNull() ? QStringLiteral("<Null>") : row.value(0).toString()};
     return rows;

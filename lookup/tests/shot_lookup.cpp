@@ -3,7 +3,7 @@
 // The dictionary is shot in its design colours and in the black theme the trainer can give it.
 #include "common/Colors.h"
 #include "lookup/LookupWindow.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,8 +71,8 @@ int main(int argc, char* argv[])
     QDir::setCurrent(run.path());
     QDir().mkpath(QStringLiteral("data"));
     try {
-        tools::CreateFile(QStringLiteral("data/Slovnik.slo"), tools::FileKind::Dictionary, kWords);
-        tools::CreateFile(QStringLiteral("rsp.dat"), tools::FileKind::Postcodes, kTowns);
+        files::CreateFile(QStringLiteral("data/Slovnik.slo"), files::FileKind::Dictionary, kWords);
+        files::CreateFile(QStringLiteral("rsp.dat"), files::FileKind::Postcodes, kTowns);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return 1;

@@ -56,7 +56,7 @@ private slots:
     {
         QVERIFY(folder_.isValid());
         path_ = folder_.filePath(QStringLiteral("rsp-%1.dat").arg(++fileNumber_));
-        MakeFile(path_, tools::FileKind::Postcodes, Towns());
+        MakeFile(path_, files::FileKind::Postcodes, Towns());
         data_ = new common::DataControl(QStringLiteral("Data1"), nullptr);
         data_->SetDatabaseName(path_);
         data_->SetRecordSource(QStringLiteral("Datum"));
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, changed);
         QFETCH(QString, typed);
         QFETCH(QString, steps);
-        MakeFile(path_, tools::FileKind::Postcodes, Towns(), static_cast<Layout>(layout));
+        MakeFile(path_, files::FileKind::Postcodes, Towns(), static_cast<Layout>(layout));
         data_->Refresh();
         const common::TableKeys keys = common::ReadTableKeys(data_->Connection());
         QCOMPARE(keys.order, layout == static_cast<int>(Layout::Current) ? Order::Current : Order::None);
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(data_->WriteField(1, QStringLiteral("Cesky"), QStringLiteral("ŽELIEZOVCE")));
         QVERIFY(data_->InsertRow({{QStringLiteral("Cesky"), QStringLiteral("Šaľa")}, {QStringLiteral("Anglicky"), QStringLiteral("927 01")}}) > 0);
         QVERIFY(data_->DeleteRow(2));
-        tools::ImportRows(path_, {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
+        files::ImportRows(path_, {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
 
         QSqlQuery query(data_->Connection());
         QVERIFY(query.exec(QStringLiteral("SELECT Cesky, CeskyKey, CeskySortKey, Anglicky, AnglickyKey, AnglickySortKey FROM Anglictina")));
@@ -241,7 +241,7 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             many << Pair{QStringLiteral("mesto %1").arg(i, 4, 10, QLatin1Char('0')), QString::number(i)};
         QFile::remove(path_);
-        MakeFile(path_, tools::FileKind::Postcodes, many);
+        MakeFile(path_, files::FileKind::Postcodes, many);
         QAbstractItemModelTester tester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest);
         data_->SetRecordSource(QStringLiteral("Cesky"));
         data_->Refresh();

@@ -69,7 +69,7 @@ private slots:
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
         QVERIFY(QDir::setCurrent(folder_->path()));
-        MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words());
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
     }
 
     void cleanup()
@@ -410,7 +410,7 @@ private slots:
         QList<QVariantList> rows;
         for (const Pair& pair : Words())
             rows << QVariantList{pair.english, pair.slovak};
-        tools::CreateFile(kDictionaryFile, tools::FileKind::Vocabulary, rows);
+        files::CreateFile(kDictionaryFile, files::FileKind::Vocabulary, rows);
 
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         auto* caption = window_->findChild<QLabel*>(QStringLiteral("Caption"));

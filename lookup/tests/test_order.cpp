@@ -167,7 +167,7 @@ private slots:
     {
         QFETCH(QString, earlier);
         QFETCH(QString, later);
-        MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words());
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, 1), QStringLiteral("x"));
         ClickHeading(window_, 0);
@@ -203,7 +203,7 @@ private slots:
     {
         QFETCH(int, box);
         QFETCH(QString, typed);
-        MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words());
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, box), typed);
         const QStringList expected = Matching(box == 0 ? kSlovakOrder : kEnglishOrder, typed);
@@ -228,7 +228,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, foldedOrder);
-        MakeFile(kDictionaryFile, tools::FileKind::Dictionary, Words(), Layout::BeforeSortKeys);
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words(), Layout::BeforeSortKeys);
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         ClickHeading(window_, 0);
         QCOMPARE(Shown(window_, 0), FoldedOrder(StoredTexts(0)));

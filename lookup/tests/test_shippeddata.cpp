@@ -81,7 +81,7 @@ private slots:
             {"ako sa mate?", "how do you do?"},
         };
         QCOMPARE(rows, expected);
-        QCOMPARE(tools::Inspect(folder.filePath(QStringLiteral("Slovnik.slo"))).kind, tools::FileKind::Dictionary);
+        QCOMPARE(files::Inspect(folder.filePath(QStringLiteral("Slovnik.slo"))).kind, files::FileKind::Dictionary);
 
         // An index that points past the dictionary makes no file.
         Write(folder.filePath(QStringLiteral("bad.index")), "x\tA\t" + DictdNumber(dict.size() + 1) + "\n");
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
 
         // The script keeps a file that is there, with the edits made in it.
-        tools::ImportRows(path, {{QStringLiteral("999 99"), QStringLiteral("Moje mesto")}});
+        files::ImportRows(path, {{QStringLiteral("999 99"), QStringLiteral("Moje mesto")}});
         QCOMPARE(RunScript(QStringLiteral("31-postcodes.sh"), run.path()), 0);
         QCOMPARE(FileRows(path).size(), rows.size() + 1);
     }
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(QDir(run.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing half-made left
 
         // The script keeps a lesson that is there, with the pupil's edits in it.
-        tools::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")), {{QStringLiteral("kite"), QStringLiteral("šarkan")}});
+        files::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")), {{QStringLiteral("kite"), QStringLiteral("šarkan")}});
         QCOMPARE(RunScript(QStringLiteral("21-kde-lessons.sh"), run.path()), 0);
         QCOMPARE(FileRows(run.filePath(QStringLiteral("lekcia-lahka.ang"))).size(), easy.size() + 1);
     }

@@ -55,7 +55,7 @@ private slots:
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
         QVERIFY(QDir::setCurrent(folder_->path()));
-        MakeFile(kPostcodesFile, tools::FileKind::Postcodes,
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
                  {{QStringLiteral("Žilina"), QStringLiteral("010 01")}, {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         const QList<Pair> towns = GeoNamesTowns();
         QVERIFY(!towns.isEmpty());
-        MakeFile(kPostcodesFile, tools::FileKind::Postcodes, towns);
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes, towns);
         const auto countStarting = [&](const QString& prefix) {
             return std::count_if(towns.begin(), towns.end(),
                                  [&](const Pair& town) { return town.slovak.toString().startsWith(prefix, Qt::CaseInsensitive); });

@@ -1,5 +1,5 @@
 // The file types that the package adds to the desktop, read the way the desktop reads them.
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QFile>
 #include <QMimeDatabase>
@@ -19,11 +19,11 @@ private:
     {
         const QString path = folder_.filePath(name);
         if (kind == QLatin1String("vocabulary"))
-            tools::CreateFile(path, tools::FileKind::Vocabulary, {{QStringLiteral("house"), QStringLiteral("dom")}});
+            files::CreateFile(path, files::FileKind::Vocabulary, {{QStringLiteral("house"), QStringLiteral("dom")}});
         else if (kind == QLatin1String("hangman"))
-            tools::CreateFile(path, tools::FileKind::Hangman, {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}});
+            files::CreateFile(path, files::FileKind::Hangman, {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}});
         else if (kind == QLatin1String("dictionary"))
-            tools::CreateFile(path, tools::FileKind::Dictionary, {{QStringLiteral("house"), QStringLiteral("dom")}});
+            files::CreateFile(path, files::FileKind::Dictionary, {{QStringLiteral("house"), QStringLiteral("dom")}});
         else if (kind == QLatin1String("foreign"))
             MakeForeign(path);
         else

@@ -1,5 +1,5 @@
 #include "tools/Commands.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +148,7 @@ void CliTest::badLineWritesNothing()
     QFETCH(QByteArray, input);
     QFETCH(QString, line);
 
-    tools::CreateFile(Path(QStringLiteral("lesson.ang")), FileKind::Vocabulary, {{"dog", "pes"}});
+    files::CreateFile(Path(QStringLiteral("lesson.ang")), FileKind::Vocabulary, {{"dog", "pes"}});
     const QByteArray before = Bytes(QStringLiteral("lesson.ang"));
     Write(QStringLiteral("bad.csv"), input);
 
@@ -225,7 +225,7 @@ void CliTest::kvtmlMakesAHangmanFile()
     const Result result = Tool({"kvtml", "hangman", "animals.man", "animals.kvtml"});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains(QStringLiteral("1 rows from 1 files (1 skipped")), qPrintable(result.out));
-    const QList<QVariantList> rows = tools::ReadRows(Path(QStringLiteral("animals.man")));
+    const QList<QVariantList> rows = files::ReadRows(Path(QStringLiteral("animals.man")));
     QCOMPARE(rows.size(), 1);
     QStringList fields;
     for (const QVariant& field : rows.at(0))
@@ -252,13 +252,13 @@ void CliTest::kvtmlPairsTwoWordLists()
     const Result result = Tool({"kvtml", "vocabulary", "lesson.ang", "--pair", "sk.kvtml", "en.kvtml"});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains(QStringLiteral("2 rows from 2 files (1 skipped")), qPrintable(result.out));
-    QCOMPARE(tools::ReadRows(Path(QStringLiteral("lesson.ang"))), (QList<QVariantList>{{"water", "voda"}, {"river", "rieka"}}));
+    QCOMPARE(files::ReadRows(Path(QStringLiteral("lesson.ang"))), (QList<QVariantList>{{"water", "voda"}, {"river", "rieka"}}));
 }
 
 void CliTest::exportKeepsAnExistingOutput()
 {
-    tools::CreateFile(Path(QStringLiteral("lesson.ang")), FileKind::Vocabulary, {{"dog", "pes"}});
-    tools::CreateFile(Path(QStringLiteral("other.ang")), FileKind::Vocabulary);
+    files::CreateFile(Path(QStringLiteral("lesson.ang")), FileKind::Vocabulary, {{"dog", "pes"}});
+    files::CreateFile(Path(QStringLiteral("other.ang")), FileKind::Vocabulary);
     const QByteArray other = Bytes(QStringLiteral("other.ang"));
 
     const Result refused = Tool({"export", "lesson.ang", "other.ang"});

@@ -1,6 +1,6 @@
 #include "common/Collation.h"
 #include "tests/support/SqlFixtures.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ QVariantList StoredRows(const QString& path)
 void MakeFormerFile(const QString& path, const QList<QVariantList>& rows)
 {
     testsupport::ExecSql(path, testsupport::FormerLookupSchema(kPostcodesKind));
-    tools::ImportRows(path, rows);
+    files::ImportRows(path, rows);
 }
 
 QList<QVariantList> Towns()
@@ -84,7 +84,7 @@ private slots:
         MakeFormerFile(path_, Towns());
         testsupport::ExecSql(path_, {QStringLiteral("DELETE FROM Anglictina WHERE rowid = 2")});
         const QVariantList before = StoredRows(path_);
-        QCOMPARE(tools::Inspect(path_).keys.order, Order::None);
+        QCOMPARE(files::Inspect(path_).keys.order, Order::None);
         QVERIFY(Tool({"info", path_}).out.contains(QStringLiteral("alphabetical order: no")));
 
         const Result result = Tool({"upgrade", path_});
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(testsupport::ColumnValues(path_, QStringLiteral("SELECT ifnull(Cesky, '<Null>') FROM Cesky")),
                  (QVariantList{"<Null>", "Ábelová", "Bánovce nad Bebravou", "Cífer", "Čadca", "Chtelnica", "Zvolen"}));
         QCOMPARE(testsupport::ColumnValues(path_, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
-        const tools::FileSummary summary = tools::Inspect(path_);
+        const files::FileSummary summary = files::Inspect(path_);
         QCOMPARE(summary.kind, FileKind::Postcodes);
         QCOMPARE(summary.keys.order, Order::Current);
         QVERIFY(summary.keys.folded);
@@ -114,12 +114,12 @@ private slots:
             QStringLiteral("PRAGMA user_version = %1").arg(kPostcodesKind),
         });
         const QVariantList before = StoredRows(path_);
-        QCOMPARE(tools::Inspect(path_).keys.order, Order::Stale);
+        QCOMPARE(files::Inspect(path_).keys.order, Order::Stale);
         QVERIFY(Tool({"info", path_}).out.contains(QStringLiteral("another ICU version")));
 
         QCOMPARE(Tool({"upgrade", path_}).exitCode, 0);
         QCOMPARE(StoredRows(path_), before);
-        QCOMPARE(tools::Inspect(path_).keys.order, Order::Current);
+        QCOMPARE(files::Inspect(path_).keys.order, Order::Current);
         const QVariantList keys = testsupport::ColumnValues(path_, QStringLiteral("SELECT Cesky, CeskySortKey FROM Anglictina"));
         QCOMPARE(keys.at(1).toByteArray(), common::Collation::Of(common::Alphabet::Slovak)->SortKey(keys.at(0).toString()));
     }
@@ -143,10 +143,10 @@ private slots:
         // Nothing is left for the next reader to undo.
         QVERIFY(!QFileInfo::exists(path_ + QStringLiteral("-journal")));
         QVERIFY(Bytes(path_) == before);
-        QCOMPARE(tools::Inspect(path_).keys.order, Order::None);
+        QCOMPARE(files::Inspect(path_).keys.order, Order::None);
 
         QCOMPARE(Tool({"upgrade", path_}).exitCode, 0);
-        QCOMPARE(tools::ReadRows(path_), rows);
+        QCOMPARE(files::ReadRows(path_), rows);
     }
 
     void refusesWhatItWouldLose_data()

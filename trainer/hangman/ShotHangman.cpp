@@ -5,7 +5,7 @@
 #include "common/Colors.h"
 #include "common/DataControl.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -109,8 +109,8 @@ int main(int argc, char* argv[])
     }
     const QString database = work.filePath(QStringLiteral("slova.man"));
     try {
-        tools::CreateFile(database, common::schema::FileKind::Hangman);
-        tools::ImportRows(database, {{kWord, kClue}});
+        files::CreateFile(database, common::schema::FileKind::Hangman);
+        files::ImportRows(database, {{kWord, kClue}});
     } catch (const common::DataError& error) {
         err << error.message() << '\n';
         return 1;

@@ -1,7 +1,7 @@
 #include "TrainerFixture.h"
 
 #include "common/Colors.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +41,7 @@ QString Fixture::Path(const QString& name) const
 QString Fixture::Vocabulary(const QString& name, const QList<QVariantList>& rows) const
 {
     const QString path = Path(name);
-    tools::CreateFile(path, tools::FileKind::Vocabulary, rows);
+    files::CreateFile(path, files::FileKind::Vocabulary, rows);
     return path;
 }
 

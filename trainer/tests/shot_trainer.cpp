@@ -3,7 +3,7 @@
 #include "trainer/Appearance.h"
 #include "trainer/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
 
     const QString lesson = run.filePath(QStringLiteral("lekcia.ang"));
     try {
-        tools::CreateFile(lesson, tools::FileKind::Vocabulary,
+        files::CreateFile(lesson, files::FileKind::Vocabulary,
                           {{QStringLiteral("house"), QStringLiteral("dom")},
                            {QStringLiteral("window"), QStringLiteral("okno")}});
     } catch (const std::exception& error) {

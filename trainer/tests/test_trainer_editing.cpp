@@ -1,7 +1,7 @@
 // Record editing through the two bound boxes, and the answer peek with its password.
 #include "TrainerFixture.h"
 
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 #include "trainer/PeekPassword.h"
 
 #include <QFile>
@@ -96,9 +96,9 @@ void TrainerEditingTest::editsThroughBothBoxesAreStoredAtTheMove()
     fixture.Click("Command1");
     fixture.Type("otazka", QStringLiteral("sunshine"));
     fixture.Type("odpoved", QStringLiteral("slniečko"));
-    QCOMPARE(tools::ReadRows(path).first(), Pair("sun", "slnko"));  // nothing is written before the move
+    QCOMPARE(files::ReadRows(path).first(), Pair("sun", "slnko"));  // nothing is written before the move
     fixture.Click("Command2");
-    QCOMPARE(tools::ReadRows(path).first(), stored);
+    QCOMPARE(files::ReadRows(path).first(), stored);
     fixture.Click("Command3");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("sunshine"));
     QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slniečko"));
@@ -114,7 +114,7 @@ void TrainerEditingTest::editsDuringTheQuizAreStoredByOk()
     fixture.Click("Command7");
     fixture.Type("otazka", QStringLiteral("Sun"));
     fixture.Answer(QStringLiteral("slnko"));
-    QCOMPARE(tools::ReadRows(path).first(), Pair("Sun", "slnko"));
+    QCOMPARE(files::ReadRows(path).first(), Pair("Sun", "slnko"));
 }
 
 void TrainerEditingTest::addAndDelete()
@@ -132,8 +132,8 @@ void TrainerEditingTest::addAndDelete()
     fixture.Type("otazka", QStringLiteral("comet"));
     fixture.Type("odpoved", QStringLiteral("kométa"));
     fixture.Click("Command2");
-    QCOMPARE(tools::ReadRows(path).size(), 4);
-    QCOMPARE(tools::ReadRows(path).last(), Pair("comet", "kométa"));
+    QCOMPARE(files::ReadRows(path).size(), 4);
+    QCOMPARE(files::ReadRows(path).last(), Pair("comet", "kométa"));
 
     // Delete removes the current record at once; its words stay shown until the next move.
     fixture.Click("Command3");
@@ -142,7 +142,7 @@ void TrainerEditingTest::addAndDelete()
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
     fixture.Click("Command9");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
-    QCOMPARE(tools::ReadRows(path), (QList<QVariantList>{Pair("sun", "slnko"), Pair("star", "hviezda"), Pair("comet", "kométa")}));
+    QCOMPARE(files::ReadRows(path), (QList<QVariantList>{Pair("sun", "slnko"), Pair("star", "hviezda"), Pair("comet", "kométa")}));
     QCOMPARE(fixture.Text("Text6"), QStringLiteral("3"));
     QCOMPARE(fixture.answerer.Messages(), QStringList());
     fixture.Click("Command2");
@@ -172,7 +172,7 @@ void TrainerEditingTest::bothEndsOfTheTable()
     fixture.Click("Command3");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("star"));
     QCOMPARE(fixture.answerer.Messages(), QStringList());
-    QCOMPARE(tools::ReadRows(path), ThreeWords());
+    QCOMPARE(files::ReadRows(path), ThreeWords());
 }
 
 void TrainerEditingTest::addAndDeleteWithoutAFileOrRecord()
@@ -196,7 +196,7 @@ void TrainerEditingTest::addAndDeleteWithoutAFileOrRecord()
         fixture.Click("Command2");
     fixture.Click("Command9");  // past the end
     QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoRecord, kNoRecord}));
-    QCOMPARE(tools::ReadRows(path).size(), 2);
+    QCOMPARE(files::ReadRows(path).size(), 2);
 }
 
 void TrainerEditingTest::leavingEditModeBeforeAnyQuiz()

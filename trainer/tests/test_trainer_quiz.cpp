@@ -2,7 +2,7 @@
 #include "TrainerFixture.h"
 
 #include "common/Units.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 #include "trainer/QuizRules.h"
 
 #include <QApplication>
@@ -444,7 +444,7 @@ void TrainerQuizTest::cancelledDialogKeepsTheOpenFile()
 
     // A file without the vocabulary table leaves the open one as it was, without a word.
     const QString foreign = fixture.Path(QStringLiteral("hangman.man"));
-    tools::CreateFile(foreign, tools::FileKind::Hangman);
+    files::CreateFile(foreign, files::FileKind::Hangman);
     fixture.answerer.Clear();
     fixture.OpenThroughDialog(foreign);
     QCOMPARE(fixture.answerer.Messages(), QStringList());
@@ -478,7 +478,7 @@ void TrainerQuizTest::sampleLessonStartsAQuiz()
 {
     QFile csv(QStringLiteral(LEXORA_SOURCE_DIR "/data/lessons/lekcia1.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    const QList<QVariantList> rows = tools::ParseDelimited(csv.readAll(), u',', tools::FileKind::Vocabulary);
+    const QList<QVariantList> rows = files::ParseDelimited(csv.readAll(), u',', files::FileKind::Vocabulary);
     QVERIFY2(rows.size() >= 25, "about thirty word pairs");
     QSet<QString> english;
     for (const QVariantList& row : rows) {

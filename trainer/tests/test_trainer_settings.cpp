@@ -4,8 +4,8 @@
 
 #include "common/Colors.h"
 #include "common/desktop/Installed.h"
+#include "files/WordFiles.h"
 #include "tests/support/UrlRecorder.h"
-#include "tools/WordFiles.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -197,7 +197,7 @@ void TrainerSettingsTest::pendingEditIsStoredAtTheEnd()
     else
         fixture.Action("end")->trigger();
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(tools::ReadRows(path).first(), (QVariantList{QStringLiteral("sunshine"), QStringLiteral("slniečko")}));
+    QCOMPARE(files::ReadRows(path).first(), (QVariantList{QStringLiteral("sunshine"), QStringLiteral("slniečko")}));
     QCOMPARE(fixture.SetupExists(), closeBox);
 }
 

@@ -2,7 +2,7 @@
 #include "TrainerFixture.h"
 
 #include "common/desktop/CommandLine.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QFile>
 #include <QTest>
@@ -59,7 +59,7 @@ void TrainerStartTest::hangmanFileFromTheCommandLine()
     QFETCH(QString, name);
     Fixture fixture;
     const QString path = fixture.Path(name);
-    tools::CreateFile(path, tools::FileKind::Hangman,
+    files::CreateFile(path, files::FileKind::Hangman,
                       {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}, {QStringLiteral("dog"), QStringLiteral("It barks.")}});
     fixture.Start();
     fixture.window()->OpenFile(desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor")).file);

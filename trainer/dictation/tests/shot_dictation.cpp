@@ -1,7 +1,7 @@
 // Shows the dictation window over a small dictation with a sentence half typed, and saves a screenshot
 // into the folder given as the argument:  shot_dictation FOLDER
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/dictation/MediaControl.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     QTemporaryDir run;
     const QString path = run.filePath(QStringLiteral("diktat.dat"));
     try {
-        tools::CreateFile(path, tools::FileKind::Dictation,
+        files::CreateFile(path, files::FileKind::Dictation,
                           {{QStringLiteral("diktat/veta01.wav"), QStringLiteral("The cat sleeps on the chair.")}});
     } catch (const std::exception& error) {
         err << error.what() << '\n';

@@ -6,7 +6,7 @@
 #include "common/FileDialog.h"
 #include "common/Units.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -78,8 +78,8 @@ private:
     QString MakeDatabase(const QVariantList& sentences)
     {
         const QString path = folder_.filePath(QStringLiteral("diktat%1.dat").arg(++fileCount_));
-        tools::CreateFile(path, tools::FileKind::Dictation);
-        tools::ImportRows(path, Dictation(sentences));
+        files::CreateFile(path, files::FileKind::Dictation);
+        files::ImportRows(path, Dictation(sentences));
         return path;
     }
 
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QString, file);
         const QString path = folder_.filePath(QStringLiteral("%1-%2.dat").arg(file).arg(++fileCount_));
         if (file == QLatin1String("hangman")) {
-            tools::CreateFile(path, tools::FileKind::Hangman);
+            files::CreateFile(path, files::FileKind::Hangman);
         } else {
             QFile text(path);
             QVERIFY(text.open(QIODevice::WriteOnly));
@@ -465,7 +465,7 @@ private slots:
         for (const QString& name : connections)
             QVERIFY(!QSqlDatabase::connectionNames().contains(name));
         // The exercise wrote nothing to the database.
-        QCOMPARE(tools::ReadRows(path), Dictation(kSentences));
+        QCOMPARE(files::ReadRows(path), Dictation(kSentences));
         QCOMPARE(answerer_->Messages(), QStringList{});
     }
 
@@ -475,7 +475,7 @@ private slots:
         Open(path);
         Answer(kSentences[0].toString());
         window_->StoreEdits();
-        QCOMPARE(tools::ReadRows(path), Dictation(kSentences));
+        QCOMPARE(files::ReadRows(path), Dictation(kSentences));
         QCOMPARE(Shown("Text2"), kSentences[1].toString());
     }
 };

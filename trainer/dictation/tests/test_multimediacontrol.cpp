@@ -2,7 +2,7 @@
 #include "trainer/dictation/MultimediaControl.h"
 
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,8 +215,8 @@ private slots:
     {
         // The dictation window over a machine whose device list is empty.
         const QString path = folder_.filePath(QStringLiteral("ticho.dat"));
-        tools::CreateFile(path, tools::FileKind::Dictation);
-        tools::ImportRows(path, {{QStringLiteral("ton.wav"), QStringLiteral("The cat sleeps.")}});
+        files::CreateFile(path, files::FileKind::Dictation);
+        files::ImportRows(path, {{QStringLiteral("ton.wav"), QStringLiteral("The cat sleeps.")}});
         auto* player = new trainer::MultimediaControl(window_, [] { return false; });
         auto* window = new trainer::DictationWindow(window_, player);
         window->show();
@@ -241,8 +241,8 @@ private slots:
     {
         // The window with its real player, over a dictation whose sound file is missing.
         const QString path = folder_.filePath(QStringLiteral("diktat.dat"));
-        tools::CreateFile(path, tools::FileKind::Dictation);
-        tools::ImportRows(path, {{QStringLiteral("zvuky\\chyba.wav"), QStringLiteral("The cat sleeps.")}});
+        files::CreateFile(path, files::FileKind::Dictation);
+        files::ImportRows(path, {{QStringLiteral("zvuky\\chyba.wav"), QStringLiteral("The cat sleeps.")}});
         auto* window = new trainer::DictationWindow(window_);
         window->show();
         answerer_->ChooseFile(path);

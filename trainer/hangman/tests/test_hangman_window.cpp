@@ -7,7 +7,7 @@
 #include "common/FileDialog.h"
 #include "common/Units.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -119,8 +119,8 @@ struct Fixture {
     QString MakeWords(const QString& name, const QList<QVariantList>& rows)
     {
         const QString path = dir.filePath(name + QStringLiteral(".man"));
-        tools::CreateFile(path, FileKind::Hangman);
-        tools::ImportRows(path, rows);
+        files::CreateFile(path, FileKind::Hangman);
+        files::ImportRows(path, rows);
         return path;
     }
 
@@ -553,7 +553,7 @@ void TestHangmanWindow::unusableFileKeepsDatabase()
     f.Open(f.MakeWords("cat", {Word("cat", "mačka")}));
     f.Click("c");
     const QString vocabulary = f.dir.filePath("vocabulary.man");
-    tools::CreateFile(vocabulary, FileKind::Vocabulary);  // no table zamestnanci
+    files::CreateFile(vocabulary, FileKind::Vocabulary);  // no table zamestnanci
     f.Open(vocabulary);
     QVERIFY(f.answerer.Messages().isEmpty());
     QCOMPARE(f.Box("Text29")->text(), QStringLiteral("mačka"));

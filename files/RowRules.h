@@ -7,7 +7,7 @@
 #include <QVariant>
 
 // What a row given to the database tool must look like for each kind of file.
-namespace tools::rows {
+namespace files::rows {
 
 using common::schema::FileKind;
 
@@ -28,4 +28,4 @@ QString Problem(FileKind kind, const QVariantList& row);
 // The row as it is stored: the word pair, or the seven hangman fields. The row must fit the kind.
 QVariantList Stored(FileKind kind, const QVariantList& row);
 
-}  // namespace tools::rows
+}  // namespace files::rows

@@ -1,13 +1,13 @@
 #include "RowRules.h"
 #include "WordFiles.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
 
-namespace tools {
+namespace files {
 
 namespace {
 
@@ -249,4 +249,4 @@ QByteArray ExportDelimited(const QString& path, QChar separator)
     return text;
 }
 
-}  // namespace tools
+}  // namespace files

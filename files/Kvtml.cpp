@@ -2,7 +2,7 @@
 
 #include "RowRules.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QMap>
 #include <QXmlStreamReader>
@@ -11,7 +11,7 @@
 #include <array>
 #include <utility>
 
-namespace tools {
+namespace files {
 
 using common::schema::FileKind;
 
@@ -290,4 +290,4 @@ void KvtmlReader::Keep(const QList<QVariantList>& entryRows)
     }
 }
 
-}  // namespace tools
+}  // namespace files

@@ -1,6 +1,6 @@
 #include "trainer/dictation/SoundFile.h"
 
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +90,7 @@ private slots:
             {soundFolder + QStringLiteral("/veta02.wav"), QStringLiteral("I like tea.")},
             {soundFolder + QStringLiteral("/veta03.wav"), QStringLiteral("Dobrý deň, Ľuboš!")},
         };
-        QCOMPARE(tools::ReadRows(database), expected);
+        QCOMPARE(files::ReadRows(database), expected);
         // Each stored name finds its recording from the database's folder, where Lexora is to be started.
         for (const QVariantList& row : expected) {
             const QString sound = trainer::FindSoundFile(row[0].toString(), Path(QStringLiteral("kurz")));

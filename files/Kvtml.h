@@ -10,7 +10,7 @@
 
 // Reads vocabulary files of KDE's learning programs (KVTML version 2, an XML format) into rows for the
 // database tool.
-namespace tools {
+namespace files {
 
 class KvtmlReader {
 public:
@@ -46,4 +46,4 @@ private:
     int duplicates_ = 0;
 };
 
-}  // namespace tools
+}  // namespace files

@@ -1,6 +1,6 @@
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QTest>
 
@@ -101,7 +101,7 @@ void DelimitedTest::parse()
     QFETCH(int, errorLine);
 
     try {
-        const QList<QVariantList> rows = tools::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind));
+        const QList<QVariantList> rows = files::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind));
         QCOMPARE(errorLine, 0);
         QCOMPARE(Described(rows), expected);
     } catch (const common::DataError& error) {
@@ -117,9 +117,9 @@ void DelimitedTest::headerOptions_data()
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<Rows>("expected");
 
-    const int present = static_cast<int>(tools::HeaderMode::Present);
-    const int absent = static_cast<int>(tools::HeaderMode::Absent);
-    const int automatic = static_cast<int>(tools::HeaderMode::Auto);
+    const int present = static_cast<int>(files::HeaderMode::Present);
+    const int absent = static_cast<int>(files::HeaderMode::Absent);
+    const int automatic = static_cast<int>(files::HeaderMode::Auto);
     QTest::newRow("present header of other names") << QByteArray("town;code\nNitra;949 01\n") << present
                                                    << QStringList{} << Rows{{"Nitra", "949 01"}};
     QTest::newRow("present header and columns") << QByteArray("town;code\nNitra;949 01\n") << present
@@ -140,11 +140,11 @@ void DelimitedTest::headerOptions()
     QFETCH(QStringList, columns);
     QFETCH(Rows, expected);
 
-    tools::DelimitedOptions options;
+    files::DelimitedOptions options;
     options.separator = u';';
-    options.header = static_cast<tools::HeaderMode>(header);
+    options.header = static_cast<files::HeaderMode>(header);
     options.columns = columns;
-    QCOMPARE(Described(tools::ParseDelimited(text, options, FileKind::Postcodes)), expected);
+    QCOMPARE(Described(files::ParseDelimited(text, options, FileKind::Postcodes)), expected);
 }
 
 QTEST_GUILESS_MAIN(DelimitedTest)

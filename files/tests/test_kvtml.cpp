@@ -1,6 +1,6 @@
-#include "tools/Kvtml.h"
+#include "files/Kvtml.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QTest>
 
@@ -115,7 +115,7 @@ Rows Described(const QList<QVariantList>& rows)
 
 void KvtmlTest::hangmanKeepsShortLowercaseWords()
 {
-    tools::KvtmlReader reader(FileKind::Hangman);
+    files::KvtmlReader reader(FileKind::Hangman);
     reader.Read(kWordList);
     QCOMPARE(Described(reader.Rows()), (Rows{{"bear", "Large heavy animal"}, {"ox", "<null>"}, {"zebra", "Stripes"}}));
     QCOMPARE(reader.Skipped(), 4);
@@ -124,14 +124,14 @@ void KvtmlTest::hangmanKeepsShortLowercaseWords()
 
 void KvtmlTest::pairsTakeEnglishAndSlovak()
 {
-    tools::KvtmlReader reader(FileKind::Vocabulary);
+    files::KvtmlReader reader(FileKind::Vocabulary);
     reader.Read(kTwoLanguages);
     QCOMPARE(Described(reader.Rows()), (Rows{{"dog", "pes"}, {"cat", "mačka"}}));
     QCOMPARE(reader.Skipped(), 1);
     QCOMPARE(reader.Duplicates(), 1);
 
     // A hangman file from the same file takes the English words.
-    tools::KvtmlReader hangman(FileKind::Hangman);
+    files::KvtmlReader hangman(FileKind::Hangman);
     hangman.Read(kTwoLanguages);
     QCOMPARE(Described(hangman.Rows()), (Rows{{"dog", "barks"}, {"cat", "<null>"}, {"cow", "<null>"}}));
 }
@@ -143,7 +143,7 @@ void KvtmlTest::pairsFromTwoFilesSkipRepeats()
     QByteArray slovakAndGerman = kTwoLanguages;
     slovakAndGerman.replace("</identifiers>", R"(<identifier id="2"><locale>de</locale></identifier></identifiers>)");
 
-    tools::KvtmlReader reader(FileKind::Dictionary);
+    files::KvtmlReader reader(FileKind::Dictionary);
     reader.Read(slovakAndGerman);
     reader.Read(german);  // the other language stands in for Slovak; every pair is a repeat
     QCOMPARE(Described(reader.Rows()), (Rows{{"dog", "pes"}, {"cat", "mačka"}}));
@@ -154,9 +154,9 @@ void KvtmlTest::pairsTwoListsByEntryId()
 {
     // English goes to Anglicky whichever file comes first; an entry without a partner or a text is skipped.
     for (const bool englishFirst : {true, false}) {
-        tools::KvtmlReader reader(FileKind::Vocabulary);
-        const tools::KvtmlReader::NamedFile english{kEnglishList, QStringLiteral("en.kvtml")};
-        const tools::KvtmlReader::NamedFile slovak{kSlovakList, QStringLiteral("sk.kvtml")};
+        files::KvtmlReader reader(FileKind::Vocabulary);
+        const files::KvtmlReader::NamedFile english{kEnglishList, QStringLiteral("en.kvtml")};
+        const files::KvtmlReader::NamedFile slovak{kSlovakList, QStringLiteral("sk.kvtml")};
         englishFirst ? reader.ReadPair(english, slovak) : reader.ReadPair(slovak, english);
         QCOMPARE(Described(reader.Rows()).size(), 2);
         QVERIFY(Described(reader.Rows()).contains(QStringList{"dog", "pes"}));
@@ -167,7 +167,7 @@ void KvtmlTest::pairsTwoListsByEntryId()
 
 void KvtmlTest::pairedListsHaveOneLanguageEach()
 {
-    tools::KvtmlReader reader(FileKind::Dictionary);
+    files::KvtmlReader reader(FileKind::Dictionary);
     try {
         reader.ReadPair({kEnglishList, QStringLiteral("en.kvtml")}, {kTwoLanguages, QStringLiteral("zvierata.kvtml")});
         QFAIL("a file of two languages was paired");
@@ -200,7 +200,7 @@ void KvtmlTest::badFiles()
     QFETCH(int, kind);
     QFETCH(QString, message);
 
-    tools::KvtmlReader reader(static_cast<FileKind>(kind));
+    files::KvtmlReader reader(static_cast<FileKind>(kind));
     try {
         reader.Read(xml);
         QFAIL("a bad file was read");
@@ -213,7 +213,7 @@ void KvtmlTest::aBadFileAddsNothing()
 {
     QByteArray broken = kWordList;
     broken.replace("</entries>", "<entry>");
-    tools::KvtmlReader reader(FileKind::Hangman);
+    files::KvtmlReader reader(FileKind::Hangman);
     QVERIFY_THROWS_EXCEPTION(common::DataError, reader.Read(broken));
     QVERIFY(reader.Rows().isEmpty());
     reader.Read(kWordList);
@@ -222,8 +222,8 @@ void KvtmlTest::aBadFileAddsNothing()
 
 void KvtmlTest::refusesKindsWithoutWords()
 {
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::KvtmlReader(FileKind::Dictation));
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::KvtmlReader(FileKind::Postcodes));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader(FileKind::Dictation));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader(FileKind::Postcodes));
 }
 
 QTEST_GUILESS_MAIN(KvtmlTest)

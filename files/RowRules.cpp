@@ -2,9 +2,9 @@
 
 #include "WordFiles.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
-namespace tools {
+namespace files {
 
 namespace {
 
@@ -79,4 +79,4 @@ QVariantList Stored(FileKind kind, const QVariantList& row)
 
 }  // namespace rows
 
-}  // namespace tools
+}  // namespace files

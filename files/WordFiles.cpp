@@ -1,9 +1,9 @@
 #include "WordFiles.h"
 
 #include "RowRules.h"
-#include "SqliteFile.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
+#include "common/SqliteFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +11,70 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
-namespace tools {
+namespace files {
 
 namespace schema = common::schema;
 
+using common::FileAccess;
+using common::FindName;
+using common::Quoted;
+using common::SqliteFile;
+
 namespace {
+
+// The database tool's words for what went wrong with a file.
+QString EnglishWording(const common::FileProblem& problem)
+{
+    using Kind = common::FileProblem::Kind;
+    const auto said = [&](const QString& what) { return QStringLiteral("%1: %2").arg(problem.path, what); };
+    switch (problem.kind) {
+    case Kind::Missing:
+        return said(QStringLiteral("no such file"));
+    case Kind::Folder:
+        return said(QStringLiteral("is a folder, not a database file"));
+    case Kind::Unreadable:
+        return said(QStringLiteral("cannot be read: %1").arg(problem.reason));
+    case Kind::NotADatabase:
+        if (problem.reason.isEmpty())
+            return said(QStringLiteral("is not an SQLite database"));
+        return said(QStringLiteral("is not a database: %1").arg(problem.reason));
+    case Kind::CannotOpen:
+        return said(QStringLiteral("cannot be opened: %1").arg(problem.reason));
+    case Kind::CannotRead:
+        return said(QStringLiteral("cannot read the table %1: %2").arg(problem.table, problem.reason));
+    case Kind::CannotCount:
+        return said(QStringLiteral("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
+    }
+    return said(problem.reason);
+}
+
+// A failure of the file, with the file's name in front of the reason.
+[[noreturn]] void Fail(const SqliteFile& file, const QString& reason)
+{
+    throw common::DataError(QStringLiteral("%1: %2").arg(file.Path(), reason));
+}
+
+SqliteFile Open(const QString& path, FileAccess access)
+{
+    return SqliteFile(path, access, QStringLiteral("wordfiles"), &EnglishWording);
+}
+
+// Undoes the open transaction, so that the file is as it was before it.
+void Rollback(SqliteFile& file)
+{
+    file.Db().rollback();
+    // After an I/O error SQLite may have given up the transaction itself and left its journal for the
+    // next reader to play back; one read here puts the file right before the tool ends.
+    QSqlQuery(file.Db()).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+// Runs a statement of the tool's own; a failure names `what` went wrong and SQLite's reason.
+void Exec(SqliteFile& file, const QString& sql, const QString& what)
+{
+    QSqlQuery query(file.Db());
+    if (!query.exec(sql))
+        Fail(file, QStringLiteral("%1: %2").arg(what, query.lastError().databaseText()));
+}
 
 constexpr int kFirstKind = static_cast<int>(FileKind::Vocabulary);
 constexpr int kLastKind = static_cast<int>(FileKind::Postcodes);
@@ -56,16 +115,16 @@ Layout FindLayout(SqliteFile& file)
         else if (!FindName(tables, TableOf(FileKind::Hangman)).isEmpty())
             rowKind = FileKind::Hangman;
         else
-            file.Fail(QStringLiteral("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
+            Fail(file, QStringLiteral("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
     }
     Layout layout{rowKind, FindName(tables, TableOf(rowKind)), {}};
     if (layout.table.isEmpty())
-        file.Fail(QStringLiteral("has no table %1").arg(TableOf(rowKind)));
+        Fail(file, QStringLiteral("has no table %1").arg(TableOf(rowKind)));
     const QStringList columns = file.Columns(layout.table);
     for (const QString& wanted : rows::StoredColumns(rowKind)) {
         const QString column = FindName(columns, wanted);
         if (column.isEmpty())
-            file.Fail(QStringLiteral("the table %1 has no column \"%2\"").arg(layout.table, wanted));
+            Fail(file, QStringLiteral("the table %1 has no column \"%2\"").arg(layout.table, wanted));
         layout.columns << column;
     }
     return layout;
@@ -93,14 +152,14 @@ void InsertRows(SqliteFile& file, const Layout& layout, const QList<QVariantList
     QSqlQuery insert(file.Db());
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Quoted(layout.table), ColumnList(layout.columns), marks.join(QStringLiteral(", "))))) {
-        file.Fail(QStringLiteral("cannot be written: %1").arg(insert.lastError().databaseText()));
+        Fail(file, QStringLiteral("cannot be written: %1").arg(insert.lastError().databaseText()));
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QVariantList values = rows::Stored(layout.rowKind, rows.at(i));
         for (qsizetype column = 0; column < values.size(); ++column)
             insert.bindValue(static_cast<int>(column), values.at(column));
         if (!insert.exec())
-            file.Fail(QStringLiteral("row %1 cannot be stored: %2").arg(i + 1).arg(insert.lastError().databaseText()));
+            Fail(file, QStringLiteral("row %1 cannot be stored: %2").arg(i + 1).arg(insert.lastError().databaseText()));
     }
 }
 
@@ -109,17 +168,17 @@ template <typename Work>
 void InTransaction(SqliteFile& file, Work work)
 {
     if (!file.Db().transaction())
-        file.Fail(QStringLiteral("cannot be written: %1").arg(file.Db().lastError().databaseText()));
+        Fail(file, QStringLiteral("cannot be written: %1").arg(file.Db().lastError().databaseText()));
     try {
         work();
     } catch (...) {
-        file.Rollback();
+        Rollback(file);
         throw;
     }
     if (!file.Db().commit()) {
         const QString reason = file.Db().lastError().databaseText();
-        file.Rollback();
-        file.Fail(QStringLiteral("cannot be written: %1").arg(reason));
+        Rollback(file);
+        Fail(file, QStringLiteral("cannot be written: %1").arg(reason));
     }
 }
 
@@ -132,12 +191,12 @@ void CheckUpgradable(SqliteFile& file)
         query.prepare(QLatin1String(sql));
         query.addBindValue(QLatin1String(schema::kWordPairTable));
         if (!query.exec())
-            file.Fail(QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
+            Fail(file, QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
         while (query.next())
             check(query.value(0).toString(), query.value(1).toString());
     };
     const auto refuse = [&](const char* what, const QString& name) {
-        file.Fail(QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
+        Fail(file, QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
                       .arg(schema::kWordPairTable, QLatin1String(what), name));
     };
     const QStringList columns{schema::kEnglishColumn,   schema::kSlovakColumn,        schema::kEnglishKeyColumn,
@@ -181,11 +240,11 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
         throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, temporary.errorString()));
     temporary.close();
     {
-        SqliteFile file(temporary.fileName(), Access::Create);
+        SqliteFile file = Open(temporary.fileName(), FileAccess::Create);
         const Layout layout{kind, TableOf(kind), rows::StoredColumns(kind)};
         InTransaction(file, [&] {
             for (const QString& statement : schema::CreateStatements(kind))
-                file.Exec(statement, QStringLiteral("cannot be made"));
+                Exec(file, statement, QStringLiteral("cannot be made"));
             InsertRows(file, layout, rows);
         });
     }
@@ -198,7 +257,7 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
 
 void ImportRows(const QString& path, const QList<QVariantList>& rows)
 {
-    SqliteFile file(path, Access::Write);
+    SqliteFile file = Open(path, FileAccess::Write);
     const Layout layout = FindLayout(file);
     CheckRows(layout.rowKind, rows);
     InTransaction(file, [&] { InsertRows(file, layout, rows); });
@@ -206,34 +265,34 @@ void ImportRows(const QString& path, const QList<QVariantList>& rows)
 
 Upgrade UpgradeFile(const QString& path)
 {
-    SqliteFile file(path, Access::Write);
+    SqliteFile file = Open(path, FileAccess::Write);
     const FileKind kind = OwnKind(file);
     if (kind != FileKind::Dictionary && kind != FileKind::Postcodes)
-        file.Fail(QStringLiteral("is no dictionary or postal-code file of the suite; only those have sort keys"));
+        Fail(file, QStringLiteral("is no dictionary or postal-code file of the suite; only those have sort keys"));
     if (common::ReadTableKeys(file.Db()).order == common::TableKeys::Order::Current)
         return Upgrade::AlreadyCurrent;
     CheckUpgradable(file);
     InTransaction(file, [&] {
         for (const QString& statement : schema::UpgradeStatements())
-            file.Exec(statement, QStringLiteral("cannot be upgraded"));
+            Exec(file, statement, QStringLiteral("cannot be upgraded"));
     });
     return Upgrade::Done;
 }
 
 FileKind RowKind(const QString& path)
 {
-    SqliteFile file(path, Access::Read);
+    SqliteFile file = Open(path, FileAccess::Read);
     return FindLayout(file).rowKind;
 }
 
 QList<QVariantList> ReadRows(const QString& path)
 {
-    SqliteFile file(path, Access::Read);
+    SqliteFile file = Open(path, FileAccess::Read);
     const Layout layout = FindLayout(file);
     QSqlQuery query(file.Db());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table))))
-        file.Fail(QStringLiteral("cannot read the table %1: %2").arg(layout.table, query.lastError().databaseText()));
+        file.Fail(common::FileProblem::Kind::CannotRead, layout.table, query.lastError().databaseText());
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
@@ -246,7 +305,7 @@ QList<QVariantList> ReadRows(const QString& path)
 
 FileSummary Inspect(const QString& path)
 {
-    SqliteFile file(path, Access::Read);
+    SqliteFile file = Open(path, FileAccess::Read);
     FileSummary summary;
     summary.ours = IsOurs(file);
     summary.kind = OwnKind(file);
@@ -257,4 +316,4 @@ FileSummary Inspect(const QString& path)
     return summary;
 }
 
-}  // namespace tools
+}  // namespace files

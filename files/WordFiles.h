@@ -12,7 +12,7 @@
 
 // Making, filling and reading the suite's database files; the database tool and the tests use it.
 // Every function throws common::DataError with a message for the user when it fails.
-namespace tools {
+namespace files {
 
 using common::schema::FileKind;
 
@@ -79,4 +79,4 @@ struct FileSummary {
 };
 FileSummary Inspect(const QString& path);
 
-}  // namespace tools
+}  // namespace files

@@ -1,6 +1,6 @@
-#include "tools/WordFiles.h"
+#include "files/WordFiles.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 #include "common/SqlFunctions.h"
 
 #include <QDir>
@@ -145,14 +145,14 @@ void WordFilesTest::createsEachKind()
     const QString path = Path(QStringLiteral("file.db"));
     const QVariantList row = kind == static_cast<int>(FileKind::Hangman) ? QVariantList{"pes", "zviera"}
                                                                          : QVariantList{"dog", "pes"};
-    tools::CreateFile(path, static_cast<FileKind>(kind), {row, row});
+    files::CreateFile(path, static_cast<FileKind>(kind), {row, row});
 
-    const tools::FileSummary summary = tools::Inspect(path);
+    const files::FileSummary summary = files::Inspect(path);
     QCOMPARE(static_cast<int>(summary.kind), kind);
     QVERIFY(summary.ours);
     QCOMPARE(summary.rowCounts, (QList<QPair<QString, qint64>>{{table, 2}}));
     QCOMPARE(summary.views, views);
-    QCOMPARE(static_cast<int>(tools::RowKind(path)), kind);
+    QCOMPARE(static_cast<int>(files::RowKind(path)), kind);
 
     RawFile raw(path);
     QCOMPARE(raw.Value(QStringLiteral("PRAGMA application_id")).toInt(), common::schema::kApplicationId);
@@ -164,7 +164,7 @@ void WordFilesTest::createsEachKind()
 void WordFilesTest::lookupViewsCarryTheRowKey()
 {
     const QString path = Path(QStringLiteral("Slovnik.slo"));
-    tools::CreateFile(path, FileKind::Dictionary, {{"dog", "pes"}, {"cat", "mačka"}, {"ant", "zz"}});
+    files::CreateFile(path, FileKind::Dictionary, {{"dog", "pes"}, {"cat", "mačka"}, {"ant", "zz"}});
     RawFile raw(path);
     QCOMPARE(raw.Column(QStringLiteral("SELECT Cesky FROM Cesky")), (QStringList{"mačka", "pes", "zz"}));
     QCOMPARE(raw.Column(QStringLiteral("SELECT Anglicky FROM Anglicky")), (QStringList{"ant", "cat", "dog"}));
@@ -182,7 +182,7 @@ void WordFilesTest::createRefusesAnExistingFile()
 {
     const QString path = Path(QStringLiteral("lesson.ang"));
     WriteBytes(path, "my notes");
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::CreateFile(path, FileKind::Vocabulary));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::CreateFile(path, FileKind::Vocabulary));
     QCOMPARE(Bytes(path), QByteArray("my notes"));
 }
 
@@ -190,7 +190,7 @@ void WordFilesTest::createWithABadRowMakesNothing()
 {
     const QString path = Path(QStringLiteral("words.man"));
     try {
-        tools::CreateFile(path, FileKind::Hangman, {{"pes", "zviera"}, {"kangaroo", "jumps"}});
+        files::CreateFile(path, FileKind::Hangman, {{"pes", "zviera"}, {"kangaroo", "jumps"}});
         QFAIL("a word of eight letters was accepted");
     } catch (const common::DataError& error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("row 2:")), qPrintable(error.message()));
@@ -201,10 +201,10 @@ void WordFilesTest::createWithABadRowMakesNothing()
 void WordFilesTest::importOfABadRowWritesNothing()
 {
     const QString path = Path(QStringLiteral("lesson.ang"));
-    tools::CreateFile(path, FileKind::Vocabulary, {{"dog", "pes"}});
+    files::CreateFile(path, FileKind::Vocabulary, {{"dog", "pes"}});
     const QByteArray before = Bytes(path);
     try {
-        tools::ImportRows(path, {{"cat", "mačka"}, {"cow", "krava", "extra"}});
+        files::ImportRows(path, {{"cat", "mačka"}, {"cow", "krava", "extra"}});
         QFAIL("a row of three fields was accepted");
     } catch (const common::DataError& error) {
         QVERIFY2(error.message().startsWith(QStringLiteral("row 2:")), qPrintable(error.message()));
@@ -223,19 +223,19 @@ void WordFilesTest::importRollsBackWhenARowCannotBeStored()
     }
     const QByteArray before = Bytes(path);
     try {
-        tools::ImportRows(path, {{"dog", "pes"}, {"cat", "mačka"}, {"cow", QVariant()}});
+        files::ImportRows(path, {{"dog", "pes"}, {"cat", "mačka"}, {"cow", QVariant()}});
         QFAIL("a row breaking the file's rule was accepted");
     } catch (const common::DataError& error) {
         QVERIFY2(error.message().contains(QStringLiteral("row 3")), qPrintable(error.message()));
     }
     QCOMPARE(Bytes(path), before);
-    QVERIFY(tools::ReadRows(path).isEmpty());
+    QVERIFY(files::ReadRows(path).isEmpty());
 }
 
 void WordFilesTest::nullAndEmptyTextAreStored()
 {
     const QString path = Path(QStringLiteral("lesson.ang"));
-    tools::CreateFile(path, FileKind::Vocabulary, {{QVariant(), QStringLiteral("")}});
+    files::CreateFile(path, FileKind::Vocabulary, {{QVariant(), QStringLiteral("")}});
     RawFile raw(path);
     QCOMPARE(raw.Column(QStringLiteral("SELECT typeof(Anglicky) || ' ' || typeof(Cesky) FROM Anglictina")),
              QStringList{"null text"});
@@ -251,16 +251,16 @@ void WordFilesTest::foreignFileIsReadAndFilled()
         QVERIFY_SQL(query, QStringLiteral("INSERT INTO anglictina (CESKY, ANGLICKY) VALUES ('pes', 'dog')"));
         QVERIFY_SQL(query, QStringLiteral("CREATE TABLE notes (text TEXT)"));
     }
-    tools::FileSummary summary = tools::Inspect(path);
+    files::FileSummary summary = files::Inspect(path);
     QCOMPARE(summary.kind, FileKind::Foreign);
     QVERIFY(!summary.ours);
     QCOMPARE(summary.rowCounts, (QList<QPair<QString, qint64>>{{"anglictina", 1}, {"notes", 0}}));
-    QCOMPARE(tools::RowKind(path), FileKind::Vocabulary);
+    QCOMPARE(files::RowKind(path), FileKind::Vocabulary);
 
-    tools::ImportRows(path, {{"cat", "mačka"}});
-    QCOMPARE(tools::ReadRows(path), (QList<QVariantList>{{"dog", "pes"}, {"cat", "mačka"}}));
+    files::ImportRows(path, {{"cat", "mačka"}});
+    QCOMPARE(files::ReadRows(path), (QList<QVariantList>{{"dog", "pes"}, {"cat", "mačka"}}));
     // Filling a foreign file does not claim it as ours.
-    summary = tools::Inspect(path);
+    summary = files::Inspect(path);
     QVERIFY(!summary.ours);
     QCOMPARE(summary.kind, FileKind::Foreign);
 }
@@ -273,9 +273,9 @@ void WordFilesTest::foreignHangmanFile()
         QSqlQuery query(raw.Db());
         QVERIFY_SQL(query, QStringLiteral(R"(CREATE TABLE ZAMESTNANCI ("7", "6", "5", "4", "3", "2", "1"))"));
     }
-    QCOMPARE(tools::RowKind(path), FileKind::Hangman);
-    tools::ImportRows(path, {{"abcdef", "clue"}});
-    QCOMPARE(Described(tools::ReadRows(path).value(0)), (QStringList{"a", "b", "c", "d", "e", "clue", "f"}));
+    QCOMPARE(files::RowKind(path), FileKind::Hangman);
+    files::ImportRows(path, {{"abcdef", "clue"}});
+    QCOMPARE(Described(files::ReadRows(path).value(0)), (QStringList{"a", "b", "c", "d", "e", "clue", "f"}));
 }
 
 void WordFilesTest::notDatabases_data()
@@ -299,9 +299,9 @@ void WordFilesTest::notDatabases()
     const QString path = Path(QStringLiteral("file.ang"));
     if (exists)
         WriteBytes(path, content);
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::Inspect(path));
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::ImportRows(path, {{"dog", "pes"}}));
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::ExportDelimited(path, u','));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::Inspect(path));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::ImportRows(path, {{"dog", "pes"}}));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::ExportDelimited(path, u','));
     QCOMPARE(QFileInfo::exists(path), exists);
     QCOMPARE(Bytes(path), content);
 
@@ -313,9 +313,9 @@ void WordFilesTest::notDatabases()
         QVERIFY_SQL(query, QStringLiteral("CREATE TABLE words (a, b)"));
     }
     const QByteArray before = Bytes(other);
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::ImportRows(other, {{"dog", "pes"}}));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::ImportRows(other, {{"dog", "pes"}}));
     QCOMPARE(Bytes(other), before);
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::Inspect(dir_->path()));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::Inspect(dir_->path()));
 }
 
 void WordFilesTest::splitsHangmanWords_data()
@@ -339,7 +339,7 @@ void WordFilesTest::splitsHangmanWords()
     QFETCH(QString, word);
     QFETCH(QVariant, clue);
     QFETCH(QStringList, fields);
-    QCOMPARE(Described(tools::SplitHangmanWord(word, clue)), fields);
+    QCOMPARE(Described(files::SplitHangmanWord(word, clue)), fields);
 }
 
 void WordFilesTest::refusesBadHangmanWords_data()
@@ -353,7 +353,7 @@ void WordFilesTest::refusesBadHangmanWords_data()
 void WordFilesTest::refusesBadHangmanWords()
 {
     QFETCH(QVariant, word);
-    QVERIFY_THROWS_EXCEPTION(common::DataError, tools::SplitHangmanWord(word, QStringLiteral("clue")));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::SplitHangmanWord(word, QStringLiteral("clue")));
 }
 
 void WordFilesTest::storesRawHangmanFields()
@@ -361,8 +361,8 @@ void WordFilesTest::storesRawHangmanFields()
     // The seven fields as given, so that tests can make letters the game must never match.
     const QString path = Path(QStringLiteral("odd.man"));
     const QVariantList raw{"ab", "A", "á", QVariant(), QStringLiteral(""), "clue", "x"};
-    tools::CreateFile(path, FileKind::Hangman, {raw, {"pes", QVariant()}});
-    const QList<QVariantList> rows = tools::ReadRows(path);
+    files::CreateFile(path, FileKind::Hangman, {raw, {"pes", QVariant()}});
+    const QList<QVariantList> rows = files::ReadRows(path);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(Described(rows.at(0)), (QStringList{"ab", "A", "á", "<null>", "", "clue", "x"}));
     QCOMPARE(Described(rows.at(1)), (QStringList{"p", "e", "s", "<null>", "<null>", "<null>", "<null>"}));
@@ -390,8 +390,8 @@ void WordFilesTest::roundTrip()
     QFETCH(QByteArray, text);
 
     const QString path = Path(QStringLiteral("file.db"));
-    tools::CreateFile(path, static_cast<FileKind>(kind), tools::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind)));
-    QCOMPARE(tools::ExportDelimited(path, separator.at(0)), text);
+    files::CreateFile(path, static_cast<FileKind>(kind), files::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind)));
+    QCOMPARE(files::ExportDelimited(path, separator.at(0)), text);
 }
 
 QTEST_GUILESS_MAIN(WordFilesTest)

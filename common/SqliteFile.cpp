@@ -1,0 +1,149 @@
+#include "SqliteFile.h"
+
+#include "SqlFunctions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <atomic>
+
+namespace common {
+
+namespace {
+
+// Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
+constexpr int kBusyTimeoutMs = 3000;
+constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
+
+QString NextConnectionName(const QString& owner)
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("%1#%2").arg(owner).arg(++counter);
+}
+
+QString ModeOf(FileAccess access, const QFileInfo& info)
+{
+    const bool write = access == FileAccess::Write || access == FileAccess::Create
+                       || (access == FileAccess::AsAllowed && info.isWritable());
+    return write ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro");
+}
+
+}  // namespace
+
+SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording)
+    : path_(path), wording_(wording), connectionName_(NextConnectionName(owner))
+{
+    if (access != FileAccess::Create)
+        CheckExistingDatabase();
+    // mode=rw and mode=ro never create a file, so a mistyped name cannot leave an empty database behind.
+    const QFileInfo info(path);
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    url.setQuery(ModeOf(access, info));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db_.open() || !RegisterSqlFunctions(db_)) {
+        const QString reason = db_.lastError().databaseText();
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        Fail(FileProblem::Kind::CannotOpen, {}, reason);
+    }
+}
+
+SqliteFile::~SqliteFile()
+{
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void SqliteFile::CheckExistingDatabase() const
+{
+    const QFileInfo info(path_);
+    if (!info.exists())
+        Fail(FileProblem::Kind::Missing, {}, {});
+    if (info.isDir())
+        Fail(FileProblem::Kind::Folder, {}, {});
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(FileProblem::Kind::Unreadable, {}, file.errorString());
+    // SQLite takes an empty file for an empty database; only a real database file is accepted.
+    if (file.read(sizeof kSqliteHeader) != QByteArray(kSqliteHeader, sizeof kSqliteHeader))
+        Fail(FileProblem::Kind::NotADatabase, {}, {});
+}
+
+void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QString& reason) const
+{
+    throw DataError(wording_(FileProblem{kind, path_, table, reason}));
+}
+
+QStringList SqliteFile::Names(const QString& type)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    query.addBindValue(type);
+    QStringList names;
+    if (query.exec()) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    // A read that stops on a damaged page is no end of the list.
+    if (query.lastError().isValid())
+        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError().databaseText());
+    return names;
+}
+
+QStringList SqliteFile::Columns(const QString& table)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    QStringList columns;
+    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(table)))) {
+        while (query.next())
+            columns << query.value(1).toString();
+    }
+    if (query.lastError().isValid())
+        Fail(FileProblem::Kind::CannotRead, table, query.lastError().databaseText());
+    return columns;
+}
+
+qint64 SqliteFile::CountRows(const QString& table)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(table))) || !query.next())
+        Fail(FileProblem::Kind::CannotCount, table, query.lastError().databaseText());
+    return query.value(0).toLongLong();
+}
+
+int SqliteFile::PragmaValue(const QString& pragma)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) || !query.next())
+        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError().databaseText());
+    return query.value(0).toInt();
+}
+
+QString Quoted(const QString& identifier)
+{
+    // Quoted by hand: the driver's own escaping splits names at dots.
+    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString FindName(const QStringList& names, const QString& wanted)
+{
+    for (const QString& name : names) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return {};
+}
+
+}  // namespace common

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "DataError.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The one way the suite opens an SQLite file, for the programs' record sources and the database tool.
+namespace common {
+
+enum class FileAccess {
+    Read,       // an existing database file, read only
+    Write,      // an existing database file, for writing; never created
+    AsAllowed,  // an existing database file, for writing where the system allows it, else read only
+    Create,     // a new, empty file that becomes a database
+};
+
+// What went wrong with a file. Each program words it in its own language.
+struct FileProblem {
+    enum class Kind {
+        Missing,
+        Folder,
+        Unreadable,    // the system would not let us read it (reason)
+        NotADatabase,  // no SQLite header, or (with a reason) SQLite cannot read its schema
+        CannotOpen,    // SQLite would not open it (reason)
+        CannotRead,    // a table's columns cannot be read (table, reason)
+        CannotCount,   // a table's rows cannot be counted (table, reason)
+    };
+    Kind kind;
+    QString path;
+    QString table;
+    QString reason;  // SQLite's or the system's words; empty where there are none
+};
+
+// Makes the message for the user out of a problem.
+using FileWording = QString (*)(const FileProblem& problem);
+
+// One named connection to one SQLite file, closed and removed with the object. A file another
+// program holds locked is retried for a moment; the suite's SQL functions are registered. Every
+// failure throws DataError with the caller's wording.
+class SqliteFile {
+public:
+    // `owner` begins the connection's name, which is unique in the process.
+    SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording);
+    ~SqliteFile();
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    QSqlDatabase& Db() { return db_; }
+    const QString& Path() const { return path_; }
+
+    // The names of the file's tables ("table") or saved queries ("view"), as the file spells them.
+    QStringList Names(const QString& type);
+    // The columns of a table, as the file spells them; generated columns are left out.
+    QStringList Columns(const QString& table);
+    qint64 CountRows(const QString& table);
+    int PragmaValue(const QString& pragma);
+
+    // Throws DataError with the caller's wording of the problem.
+    [[noreturn]] void Fail(FileProblem::Kind kind, const QString& table, const QString& reason) const;
+
+private:
+    void CheckExistingDatabase() const;
+
+    QString path_;
+    FileWording wording_;
+    QString connectionName_;
+    QSqlDatabase db_;
+};
+
+// An identifier taken from a file's own schema or from the program, quoted for SQL.
+QString Quoted(const QString& identifier);
+
+// The file's own spelling of a name, matched without regard to letter case; empty when it has none.
+QString FindName(const QStringList& names, const QString& wanted);
+
+}  // namespace common
