@@ -1,76 +1,126 @@
 #include "DataControl.h"
 
-#include "SqlFunctions.h"
+#include "Schema.h"
+#include "SqliteFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
-#include <atomic>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace common {
 
 namespace {
-
-// How long SQLite retries a file that another program holds locked before an operation fails.
-constexpr int kBusyTimeoutMs = 3000;
-constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
-
-QString Quoted(const QString& identifier)
-{
-    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString NextConnectionName(const QString& objectName)
-{
-    static std::atomic<int> counter{0};
-    return QStringLiteral("%1#%2").arg(objectName).arg(++counter);
-}
 
 QString TextOf(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();
 }
 
-QString NoCurrentRecord()
+// The record source's words for what went wrong with its file.
+QString SlovakWording(const FileProblem& problem)
 {
-    return QStringLiteral("Žiadny aktuálny záznam.");
+    using Kind = FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Missing:
+        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
+    case Kind::Folder:
+        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
+    case Kind::NotADatabase:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
+    case Kind::CannotOpen:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
+    case Kind::Unreadable:
+    case Kind::CannotRead:
+    case Kind::CannotCount:
+        break;
+    }
+    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
+}
+
+// Prepares and runs a statement of the record source's own with its values bound.
+bool Run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+QString Placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(u", ");
 }
 
 }  // namespace
 
 struct DataControl::State {
-    QString connectionName;
-    QSqlDatabase db;
+    std::unique_ptr<SqliteFile> opened;  // the file this Refresh opened; none when it keeps the open one
+    SqliteFile* file = nullptr;
     QString table;
     QStringList fields;
     QString baseTable;
     QString activeSql;
     QVariantList activeValues;
-    // Names of the file's tables and views, as the file spells them.
-    QStringList tables;
-    QStringList views;
+    std::unique_ptr<Walk> walk;
+    std::optional<Record> first;
 };
 
-struct DataControl::Walk {
-    explicit Walk(const QSqlDatabase& db, const QString& table)
-        : first(db), last(db), next(db), previous(db)
+// The statements that walk a table in its stored order, one record at a time.
+class DataControl::Walk {
+public:
+    Walk(SqliteFile& file, const QString& table, int fieldCount)
+        : file_(file), fieldCount_(fieldCount), first_(file.Db()), last_(file.Db()), next_(file.Db()), previous_(file.Db())
     {
         const QString select = QStringLiteral("SELECT rowid, * FROM %1 ").arg(Quoted(table));
-        for (QSqlQuery* query : {&first, &last, &next, &previous})
+        const std::pair<QSqlQuery*, const char*> statements[] = {
+            {&first_, "ORDER BY rowid ASC LIMIT 1"},
+            {&last_, "ORDER BY rowid DESC LIMIT 1"},
+            {&next_, "WHERE rowid > ? ORDER BY rowid ASC LIMIT 1"},
+            {&previous_, "WHERE rowid < ? ORDER BY rowid DESC LIMIT 1"},
+        };
+        for (const auto& [query, rest] : statements) {
             query->setForwardOnly(true);
-        first.prepare(select + QStringLiteral("ORDER BY rowid ASC LIMIT 1"));
-        last.prepare(select + QStringLiteral("ORDER BY rowid DESC LIMIT 1"));
-        next.prepare(select + QStringLiteral("WHERE rowid > ? ORDER BY rowid ASC LIMIT 1"));
-        previous.prepare(select + QStringLiteral("WHERE rowid < ? ORDER BY rowid DESC LIMIT 1"));
+            if (!query->prepare(select + QLatin1String(rest)))
+                file_.Fail(FileProblem::Kind::CannotRead, table, query->lastError().databaseText());
+        }
     }
-    QSqlQuery first;
-    QSqlQuery last;
-    QSqlQuery next;
-    QSqlQuery previous;
+
+    // The record after `from` (forward) or before it, or the first or last one without `from`; none
+    // past that end. A read that fails, on a damaged page say, throws: it is no end of the table.
+    std::optional<Record> Read(bool forward, std::optional<qint64> from)
+    {
+        QSqlQuery& query = from ? (forward ? next_ : previous_) : (forward ? first_ : last_);
+        if (from)
+            query.addBindValue(*from);
+        std::optional<Record> record;
+        if (query.exec() && query.next()) {
+            record = Record{query.value(0).toLongLong(), {}};
+            for (int i = 1; i <= fieldCount_; ++i)
+                record->values << query.value(i);
+        }
+        const QSqlError error = query.lastError();
+        query.finish();  // an unfinished statement would keep other programs from writing the file
+        if (error.isValid())
+            file_.Fail(FileProblem::Kind::CannotRead, {}, error.databaseText());
+        return record;
+    }
+
+private:
+    SqliteFile& file_;
+    int fieldCount_;
+    QSqlQuery first_;
+    QSqlQuery last_;
+    QSqlQuery next_;
+    QSqlQuery previous_;
 };
 
 DataControl::DataControl(const QString& name, QObject* parent) : QObject(parent)
@@ -97,26 +147,34 @@ void DataControl::SetQuery(const QString& shown, const QString& sql, const QVari
     queryValues_ = values;
 }
 
+bool DataControl::IsOpen() const
+{
+    return file_ && file_->Db().isOpen();
+}
+
+QSqlDatabase DataControl::Connection() const
+{
+    return file_ ? file_->Db() : QSqlDatabase();
+}
+
 void DataControl::Refresh()
 {
     if (IsOpen())
         StorePending();
     // A query over the file that is already open (the lookup's filter, keystroke by keystroke) keeps
     // its connection; a table chosen in a dialog always reopens the file, which may have been replaced.
-    const bool sameConnection = IsOpen() && type_ != common::RecordsetType::Table
-                                && table_.isEmpty() && databaseName_ == openedName_;
+    const bool sameConnection = IsOpen() && type_ != common::RecordsetType::Table && table_.isEmpty()
+                                && databaseName_ == openedName_;
     State state;
     if (sameConnection) {
         emit Closing();
-        state.connectionName = connectionName_;
-        state.db = db_;
-    } else {
-        state.connectionName = NextConnectionName(objectName());
+        state.file = file_.get();
     }
     try {
-        if (!sameConnection)
-            OpenFile(state);
-        ReadSchema(state);
+        if (!sameConnection) {
+            state.opened = OpenFile();
+            state.file = state.opened.get();
+        }
         if (!recordSource_.isEmpty()) {
             if (type_ == common::RecordsetType::Table)
                 OpenTable(state);
@@ -124,10 +182,6 @@ void DataControl::Refresh()
                 OpenQuery(state);
         }
     } catch (const DataError&) {
-        if (!sameConnection) {
-            state.db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(state.connectionName);
-        }
         // Keep what the user had: the file that was open stays open, bound and on its record.
         if (!openedName_.isEmpty()) {
             databaseName_ = openedName_;
@@ -138,102 +192,47 @@ void DataControl::Refresh()
     Adopt(state);
 }
 
-void DataControl::OpenFile(State& state) const
+std::unique_ptr<SqliteFile> DataControl::OpenFile() const
 {
     if (databaseName_.isEmpty())
         throw DataError(QStringLiteral("Nie je zadaný súbor databázy."));
-    const QFileInfo info(databaseName_);
-    if (!info.exists())
-        throw DataError(QStringLiteral("Súbor „%1“ neexistuje.").arg(databaseName_));
-    if (info.isDir())
-        throw DataError(QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(databaseName_));
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(databaseName_, file.errorString()));
-    // SQLite would take an empty file for an empty database; only a real database file is accepted.
-    if (file.read(sizeof kSqliteHeader) != QByteArray(kSqliteHeader, sizeof kSqliteHeader))
-        throw DataError(QStringLiteral("Súbor „%1“ nie je databáza.").arg(databaseName_));
-    file.close();
-
-    // mode=rw never creates a file; a file the system will not let us write opens for reading only.
-    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    url.setQuery(info.isWritable() ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro"));
-    state.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), state.connectionName);
-    state.db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    state.db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!state.db.open()) {
-        throw DataError(
-            QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(databaseName_, state.db.lastError().databaseText()));
-    }
-    if (!RegisterSqlFunctions(state.db))
-        throw DataError(QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(databaseName_));
+    auto file = std::make_unique<SqliteFile>(databaseName_, FileAccess::AsAllowed, objectName(), &SlovakWording);
+    file->Names(QStringLiteral("table"));  // a file whose schema cannot be read is no database
+    return file;
 }
-
-void DataControl::ReadSchema(State& state) const
-{
-    QSqlQuery schema(state.db);
-    if (!schema.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view')"))) {
-        throw DataError(
-            QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(databaseName_, schema.lastError().databaseText()));
-    }
-    while (schema.next())
-        (schema.value(0).toString() == QLatin1String("table") ? state.tables : state.views) << schema.value(1).toString();
-}
-
-namespace {
-
-// The file's own spelling of a name, matched without regard to letter case; empty when it has none.
-QString FindName(const QStringList& names, const QString& wanted)
-{
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
-}
-
-QStringList ColumnsOf(const QSqlDatabase& db, const QString& table)
-{
-    QStringList columns;
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(table)))) {
-        while (query.next())
-            columns << query.value(1).toString();
-    }
-    return columns;
-}
-
-}  // namespace
 
 void DataControl::OpenTable(State& state) const
 {
-    state.table = FindName(state.tables, recordSource_);
+    state.table = FindName(state.file->Names(QStringLiteral("table")), recordSource_);
     if (state.table.isEmpty())
         throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, recordSource_));
-    QSqlQuery probe(state.db);
+    QSqlQuery probe(state.file->Db());
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(Quoted(state.table))))
         throw DataError(QStringLiteral("Tabuľku „%1“ nemožno prechádzať: %2").arg(state.table, probe.lastError().databaseText()));
-    state.fields = ColumnsOf(state.db, state.table);
+    state.fields = state.file->Columns(state.table);
+    state.walk = std::make_unique<Walk>(*state.file, state.table, static_cast<int>(state.fields.size()));
+    state.first = state.walk->Read(true, std::nullopt);
 }
 
 void DataControl::OpenQuery(State& state) const
 {
+    const QStringList tables = state.file->Names(QStringLiteral("table"));
     if (!querySql_.isEmpty()) {
         state.activeSql = querySql_;
         state.activeValues = queryValues_;
-    } else if (const QString view = FindName(state.views, recordSource_); !view.isEmpty()) {
+    } else if (const QString view = FindName(state.file->Names(QStringLiteral("view")), recordSource_); !view.isEmpty()) {
         state.activeSql = QStringLiteral("SELECT * FROM %1").arg(Quoted(view));
-    } else if (const QString table = FindName(state.tables, recordSource_); !table.isEmpty()) {
-        state.activeSql = QStringLiteral("SELECT rowid AS RowKey, * FROM %1").arg(Quoted(table));
+    } else if (const QString table = FindName(tables, recordSource_); !table.isEmpty()) {
+        state.activeSql = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(QLatin1String(schema::kRowKeyColumn), Quoted(table));
         state.baseTable = table;
     } else {
         state.activeSql = recordSource_;  // an SQL text of the program's own
     }
     if (state.baseTable.isEmpty())
-        state.baseTable = FindName(state.tables, QStringLiteral("Anglictina"));
+        state.baseTable = FindName(tables, baseTableName_);
     if (!state.baseTable.isEmpty())
-        state.fields = ColumnsOf(state.db, state.baseTable);
-    QSqlQuery probe(state.db);
+        state.fields = state.file->Columns(state.baseTable);
+    QSqlQuery probe(state.file->Db());
     if (!probe.prepare(state.activeSql)) {
         throw DataError(QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3")
                             .arg(databaseName_, recordSource_, probe.lastError().databaseText()));
@@ -242,107 +241,96 @@ void DataControl::OpenQuery(State& state) const
 
 void DataControl::Adopt(State& state)
 {
-    if (state.connectionName != connectionName_)
+    if (state.opened) {
         CloseConnection();
-    connectionName_ = state.connectionName;
-    db_ = state.db;
+        file_ = std::move(state.opened);
+    }
     table_ = state.table;
     fields_ = state.fields;
     baseTable_ = state.baseTable;
     activeSql_ = state.activeSql;
     activeValues_ = state.activeValues;
+    walk_ = std::move(state.walk);
     openedName_ = databaseName_;
     openedSource_ = recordSource_;
     position_ = Position::None;
     values_.clear();
-    if (!table_.isEmpty()) {
-        walk_ = std::make_unique<Walk>(db_, table_);
-        position_ = Position::BeforeFirst;
-        if (!LoadRow(true, true))
-            position_ = Position::AfterLast;  // an empty table has no current record
-    }
+    if (state.first)
+        MakeCurrent(*state.first);
+    else if (HasTable())
+        MoveOffTheEnd(Position::AfterLast);  // an empty table has no current record
     ShowCurrent();
     emit Refreshed();
 }
 
 void DataControl::CloseConnection()
 {
-    if (connectionName_.isEmpty())
+    if (!file_)
         return;
     emit Closing();
     walk_.reset();
-    db_.close();
-    db_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connectionName_);
-    connectionName_.clear();
+    file_.reset();
 }
 
-void DataControl::RequireTable() const
+void DataControl::MakeCurrent(const Record& record)
 {
-    if (!IsOpen() || table_.isEmpty())
-        throw DataError(QStringLiteral("Nie je otvorená žiadna tabuľka."));
-}
-
-bool DataControl::LoadRow(bool forward, bool fromStart)
-{
-    QSqlQuery& query = fromStart ? (forward ? walk_->first : walk_->last) : (forward ? walk_->next : walk_->previous);
-    if (!fromStart)
-        query.addBindValue(rowKey_);
-    if (!query.exec())
-        throw DataError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(openedName_, query.lastError().databaseText()));
-    const bool found = query.next();
-    if (found) {
-        rowKey_ = query.value(0).toLongLong();
-        values_.clear();
-        for (int i = 0; i < fields_.size(); ++i)
-            values_ << query.value(i + 1);
-        position_ = Position::OnRecord;
-    }
-    query.finish();  // an unfinished statement would keep other programs from writing the file
-    return found;
-}
-
-void DataControl::MoveFirst()
-{
-    RequireTable();
-    StorePending();
-    if (!LoadRow(true, true))
-        throw DataError(NoCurrentRecord());
+    rowKey_ = record.key;
+    values_ = record.values;
+    position_ = Position::OnRecord;
     ShowCurrent();
 }
 
-void DataControl::MoveNext()
+void DataControl::MoveOffTheEnd(Position end)
 {
-    RequireTable();
-    if (position_ == Position::AfterLast)
-        throw DataError(NoCurrentRecord());
-    StorePending();
-    if (!LoadRow(true, position_ == Position::BeforeFirst)) {
-        position_ = Position::AfterLast;
-        values_.clear();
-    }
+    position_ = end;
+    values_.clear();
     ShowCurrent();
 }
 
-void DataControl::MovePrevious()
+bool DataControl::MoveFirst()
 {
-    RequireTable();
-    if (position_ == Position::BeforeFirst)
-        throw DataError(NoCurrentRecord());
+    if (!HasTable())
+        return false;
     StorePending();
-    if (!LoadRow(false, position_ == Position::AfterLast)) {
-        // Before the first record; an empty table has neither end to go to.
-        if (position_ == Position::AfterLast)
-            throw DataError(NoCurrentRecord());
-        position_ = Position::BeforeFirst;
-        values_.clear();
-    }
-    ShowCurrent();
+    const std::optional<Record> first = walk_->Read(true, std::nullopt);
+    if (first)
+        MakeCurrent(*first);
+    return first.has_value();
 }
 
-void DataControl::AddNew()
+bool DataControl::MoveNext()
 {
-    RequireTable();
+    if (!HasTable() || position_ == Position::AfterLast)
+        return false;
+    // Read after storing: a stored new record is current, one left empty goes back to where AddNew began.
+    StorePending();
+    const bool fromStart = position_ == Position::BeforeFirst;
+    if (const std::optional<Record> next = walk_->Read(true, fromStart ? std::nullopt : std::optional(rowKey_)))
+        MakeCurrent(*next);
+    else
+        MoveOffTheEnd(Position::AfterLast);
+    return true;
+}
+
+bool DataControl::MovePrevious()
+{
+    if (!HasTable() || position_ == Position::BeforeFirst)
+        return false;
+    StorePending();
+    const bool fromEnd = position_ == Position::AfterLast;
+    if (const std::optional<Record> previous = walk_->Read(false, fromEnd ? std::nullopt : std::optional(rowKey_)))
+        MakeCurrent(*previous);
+    else if (fromEnd)
+        return false;  // an empty table has neither end to go to
+    else
+        MoveOffTheEnd(Position::BeforeFirst);
+    return true;
+}
+
+bool DataControl::AddNew()
+{
+    if (!HasTable())
+        return false;
     StorePending();
     positionBeforeNew_ = position_;
     rowKeyBeforeNew_ = rowKey_;
@@ -350,26 +338,28 @@ void DataControl::AddNew()
     position_ = Position::NewRecord;
     values_ = QVariantList(fields_.size());
     ShowCurrent();
+    return true;
 }
 
-void DataControl::Delete()
+bool DataControl::Delete()
 {
-    RequireTable();
+    if (!HasTable())
+        return false;
     if (position_ == Position::NewRecord) {
         // A record that was never stored is simply dropped.
         ReturnFromNew();
         ShowCurrent();
-        return;
+        return true;
     }
     if (position_ != Position::OnRecord)
-        throw DataError(NoCurrentRecord());
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(table_)));
-    query.addBindValue(rowKey_);
-    if (!query.exec())
+        return false;
+    QSqlQuery query(file_->Db());
+    if (!Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(table_)), {rowKey_})) {
         throw DataError(QStringLiteral("Záznam sa nepodarilo vymazať zo súboru „%1“: %2")
                             .arg(openedName_, query.lastError().databaseText()));
+    }
     position_ = Position::Deleted;  // its values stay shown until the next move
+    return true;
 }
 
 bool DataControl::Update()
@@ -379,7 +369,7 @@ bool DataControl::Update()
 
 bool DataControl::StorePending()
 {
-    if (!IsOpen() || table_.isEmpty())
+    if (!HasTable())
         return true;
     if (position_ == Position::OnRecord)
         return StoreEdits();
@@ -415,13 +405,11 @@ bool DataControl::StoreEdits()
     }
     if (assignments.isEmpty())
         return true;
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table_), assignments.join(u", ")));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    query.addBindValue(rowKey_);
-    if (!query.exec())
-        return ReportStoreFailure(query);
+    QSqlQuery query(file_->Db());
+    if (!Run(query, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table_), assignments.join(u", ")),
+             values << rowKey_)) {
+        return ReportStoreFailure(query.lastError().databaseText());
+    }
     for (int i = 0; i < fields_.size(); ++i) {
         bool bound = false;
         const QString text = BoundText(fields_[i], &bound);
@@ -446,13 +434,11 @@ bool DataControl::StoreNew()
     ReturnFromNew();
     if (columns.isEmpty())
         return true;  // a new record left empty is not stored
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Quoted(table_), columns.join(u", "), QStringList(columns.size(), QStringLiteral("?")).join(u", ")));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return ReportStoreFailure(query);
+    QSqlQuery query(file_->Db());
+    if (!Run(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
+             values)) {
+        return ReportStoreFailure(query.lastError().databaseText());
+    }
     // The stored record becomes current, so the next move goes on from it.
     rowKey_ = query.lastInsertId().toLongLong();
     position_ = Position::OnRecord;
@@ -472,10 +458,9 @@ void DataControl::ReturnFromNew()
     values_ = valuesBeforeNew_;
 }
 
-bool DataControl::ReportStoreFailure(const QSqlQuery& query)
+bool DataControl::ReportStoreFailure(const QString& reason)
 {
-    emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2")
-                         .arg(openedName_, query.lastError().databaseText()));
+    emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2").arg(openedName_, reason));
     return false;
 }
 
@@ -498,14 +483,12 @@ QVariant DataControl::Value(const QString& field) const
 
 qint64 DataControl::RecordCount() const
 {
-    RequireTable();
-    QSqlQuery query(db_);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(table_))) || !query.next())
-        throw DataError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(openedName_, query.lastError().databaseText()));
-    return query.value(0).toLongLong();
+    if (!HasTable())
+        throw DataError(QStringLiteral("Nie je otvorená žiadna tabuľka."));
+    return file_->CountRows(table_);
 }
 
-void DataControl::SetDataField(QLineEdit* box, const QString& field)
+bool DataControl::SetDataField(QLineEdit* box, const QString& field)
 {
     // Store what was typed under the old binding before the box shows another field.
     StorePending();
@@ -515,17 +498,7 @@ void DataControl::SetDataField(QLineEdit* box, const QString& field)
     else
         it->field = field;
     ShowBinding(*it);
-    if (IsOpen() && !table_.isEmpty() && FieldIndex(field) < 0)
-        throw DataError(QStringLiteral("V tabuľke „%1“ nie je pole „%2“.").arg(table_, field));
-}
-
-QString DataControl::DataField(const QLineEdit* box) const
-{
-    for (const Binding& binding : bindings_) {
-        if (binding.box == box)
-            return binding.field;
-    }
-    return {};
+    return !HasTable() || FieldIndex(field) >= 0;
 }
 
 void DataControl::ShowBinding(const Binding& binding)
@@ -547,38 +520,32 @@ bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant
         emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: pole „%2“ neexistuje.").arg(openedName_, field));
         return false;
     }
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])));
-    query.addBindValue(value);
-    query.addBindValue(rowKey);
-    return query.exec() || ReportStoreFailure(query);
+    QSqlQuery query(file_->Db());
+    return Run(query, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
+               {value, rowKey})
+           || ReportStoreFailure(query.lastError().databaseText());
 }
 
 qint64 DataControl::InsertRow(const QVariantMap& values)
 {
-    QStringList columns;
-    QVariantList bound;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const int index = FieldIndex(it.key());
-        if (index >= 0) {
-            columns << Quoted(fields_[index]);
-            bound << it.value();
-        }
-    }
     if (!IsOpen() || baseTable_.isEmpty()) {
         emit StoreFailed(QStringLiteral("Záznam sa nepodarilo pridať do súboru „%1“.").arg(openedName_));
         return -1;
     }
-    QSqlQuery query(db_);
-    query.prepare(columns.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(baseTable_))
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Quoted(baseTable_), columns.join(u", "),
-                                 QStringList(columns.size(), QStringLiteral("?")).join(u", ")));
-    for (const QVariant& value : bound)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        ReportStoreFailure(query);
+    QStringList columns;
+    QVariantList bound;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (const int index = FieldIndex(it.key()); index >= 0) {
+            columns << Quoted(fields_[index]);
+            bound << it.value();
+        }
+    }
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(baseTable_))
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
+    QSqlQuery query(file_->Db());
+    if (!Run(query, sql, bound)) {
+        ReportStoreFailure(query.lastError().databaseText());
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -586,12 +553,13 @@ qint64 DataControl::InsertRow(const QVariantMap& values)
 
 bool DataControl::DeleteRow(qint64 rowKey)
 {
-    if (!IsOpen() || baseTable_.isEmpty())
+    if (!IsOpen() || baseTable_.isEmpty()) {
+        emit StoreFailed(QStringLiteral("Záznam sa nepodarilo vymazať zo súboru „%1“.").arg(openedName_));
         return false;
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)));
-    query.addBindValue(rowKey);
-    return query.exec() || ReportStoreFailure(query);
+    }
+    QSqlQuery query(file_->Db());
+    return Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)), {rowKey})
+           || ReportStoreFailure(query.lastError().databaseText());
 }
 
 }  // namespace common

@@ -15,7 +15,9 @@ class QLineEdit;
 
 namespace common {
 
-enum class RecordsetType { Table = 0, Dynaset = 1, Snapshot = 2 };
+class SqliteFile;
+
+enum class RecordsetType { Table = 0, Dynaset = 1 };
 
 // The record source of a window: opens one SQLite file, runs a table, a saved query (a view) or an SQL
 // text, keeps one current record and feeds the line edits bound to it by field name.
@@ -23,7 +25,8 @@ enum class RecordsetType { Table = 0, Dynaset = 1, Snapshot = 2 };
 // Table type walks the table in its stored order (rowid) one record at a time, never reading the whole
 // table. An edited bound box or a new record is written when the current record changes, on Refresh,
 // and on Update. A failed Refresh leaves everything as it was before it, the file left open included.
-// Operations report failures by throwing DataError; a write that fails is reported through StoreFailed.
+// A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file
+// that cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
 class DataControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
@@ -43,17 +46,26 @@ public:
     void SetQuery(const QString& shown, const QString& sql, const QVariantList& values);
     common::RecordsetType RecordsetType() const { return type_; }
     void SetRecordsetType(common::RecordsetType type) { type_ = type; }
+    // The table that edits of a dynaset over a saved query or an SQL text write to; its rows carry their
+    // key in the column RowKey. A dynaset over a table writes to that table.
+    void SetBaseTable(const QString& table) { baseTableName_ = table; }
 
     void Refresh();
-    void MoveFirst();
-    void MoveNext();
-    void MovePrevious();
-    void AddNew();
-    void Delete();
+    // The moves of a table-type record source. Each returns false when there is nowhere to go: no
+    // table open, or already past that end (MoveFirst: an empty table). MoveNext from the last record
+    // goes past it, to no current record, and returns true; so does MovePrevious from the first one.
+    bool MoveFirst();
+    bool MoveNext();
+    bool MovePrevious();
+    // Shows an empty new record; false when no table is open.
+    bool AddNew();
+    // Deletes the current record, whose values stay shown until the next move; false when there is no
+    // current record. A file that refuses the delete throws DataError.
+    bool Delete();
     // Writes an edited or new record now; returns false (after StoreFailed) when it could not be written.
     bool Update();
 
-    bool IsOpen() const { return db_.isValid() && db_.isOpen(); }
+    bool IsOpen() const;
     bool HasCurrentRecord() const { return position_ == Position::OnRecord || position_ == Position::NewRecord; }
     bool IsBeforeFirst() const { return position_ == Position::BeforeFirst; }
     bool IsAfterLast() const { return position_ == Position::AfterLast; }
@@ -63,11 +75,11 @@ public:
     qint64 RecordCount() const;
 
     // Binds a line edit to a field by name (the box's DataField); it shows the current record at once.
-    void SetDataField(QLineEdit* box, const QString& field);
-    QString DataField(const QLineEdit* box) const;
+    // Returns false when the open table has no such field: the box stays bound and shows empty text.
+    bool SetDataField(QLineEdit* box, const QString& field);
 
     // What a grid model over a dynaset runs: the connection, the statement and its bound values.
-    QSqlDatabase Connection() const { return db_; }
+    QSqlDatabase Connection() const;
     QString ActiveSql() const { return activeSql_; }
     QVariantList ActiveValues() const { return activeValues_; }
     // The table that edits of a dynaset write to, in the file's own spelling.
@@ -91,41 +103,45 @@ private:
         QPointer<QLineEdit> box;
         QString field;
     };
+    struct Record {
+        qint64 key = 0;
+        QVariantList values;  // in the order of fields_
+    };
     struct State;
-    struct Walk;
+    class Walk;
 
     int RecordsetTypeValue() const { return static_cast<int>(type_); }
     void SetRecordsetTypeValue(int type) { type_ = static_cast<common::RecordsetType>(type); }
 
-    void OpenFile(State& state) const;
-    void ReadSchema(State& state) const;
+    std::unique_ptr<SqliteFile> OpenFile() const;
     void OpenTable(State& state) const;
     void OpenQuery(State& state) const;
     void Adopt(State& state);
     void CloseConnection();
+    bool HasTable() const { return walk_ != nullptr; }
+    void MakeCurrent(const Record& record);
+    void MoveOffTheEnd(Position end);
     bool StorePending();
     bool StoreEdits();
     bool StoreNew();
     void ReturnFromNew();
-    bool LoadRow(bool forward, bool fromStart);
-    void RequireTable() const;
     void ShowCurrent();
     void ShowBinding(const Binding& binding);
     QString BoundText(const QString& field, bool* bound) const;
     int FieldIndex(const QString& field) const;
-    bool ReportStoreFailure(const QSqlQuery& query);
+    bool ReportStoreFailure(const QString& reason);
 
     QString databaseName_;
     QString recordSource_;
     common::RecordsetType type_ = common::RecordsetType::Dynaset;
     QString querySql_;
     QVariantList queryValues_;
+    QString baseTableName_;
 
     // What the last successful Refresh opened.
     QString openedName_;
     QString openedSource_;
-    QString connectionName_;
-    QSqlDatabase db_;
+    std::unique_ptr<SqliteFile> file_;
     QString table_;        // table type: the table in the file's own spelling
     QStringList fields_;   // its columns, in the file's own spelling
     QString baseTable_;
@@ -140,7 +156,7 @@ private:
     qint64 rowKeyBeforeNew_ = 0;
     QVariantList valuesBeforeNew_;
     QList<Binding> bindings_;
-    std::unique_ptr<Walk> walk_;  // the moves' statements, prepared once per opening
+    std::unique_ptr<Walk> walk_;  // table type: the moves' statements, prepared once per opening
 };
 
 }  // namespace common

@@ -27,7 +27,7 @@ QString FileDialog::NameFilter(const QString& filter)
     return description + QStringLiteral(" (") + anyCase + u')';
 }
 
-void FileDialog::ShowOpen()
+bool FileDialog::ShowOpen()
 {
     QFileDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("CommonDialog"));
@@ -38,18 +38,18 @@ void FileDialog::ShowOpen()
     dialog.setNameFilter(NameFilter(Filter));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         FileName = dialog.selectedFiles().constFirst();
-        return;
+        return true;
     }
-    if (CancelError)
-        throw DataError(QStringLiteral("Výber súboru bol zrušený."));
+    return false;
 }
 
-void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table)
+bool OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table)
 {
     dialog.Filter = filter;
-    dialog.ShowOpen();
-    dialog.CancelError = true;  // only after the dialog has returned: the first cancel in a window's life is quiet
+    if (!dialog.ShowOpen())
+        return false;
     OpenDatabase(data, dialog.FileName, table);
+    return true;
 }
 
 void OpenDatabase(DataControl& data, const QString& file, const QString& table)

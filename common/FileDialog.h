@@ -9,8 +9,8 @@ namespace common {
 
 class DataControl;
 
-// The common file-open dialog of a window. ShowOpen shows a modal QFileDialog; a cancel leaves
-// FileName unchanged and, once CancelError is set, throws DataError.
+// The common file-open dialog of a window. ShowOpen shows a modal QFileDialog and returns whether a
+// file was chosen; a cancel leaves FileName unchanged.
 class FileDialog : public QObject {
     Q_OBJECT
 
@@ -19,10 +19,9 @@ public:
 
     // "description|pattern", for example "Súbor Lexora|*.ang".
     QString Filter;
-    bool CancelError = false;
     QString FileName;
 
-    void ShowOpen();
+    bool ShowOpen();
 
     // The QFileDialog name filter for Filter; the extension matches in any letter case.
     static QString NameFilter(const QString& filter);
@@ -32,9 +31,10 @@ private:
 };
 
 // The opening of a chosen database, as every window with a file dialog runs it: set the filter, show
-// the dialog, set CancelError, then open the chosen file's table in table mode. Any failure (a cancel
-// included) throws DataError and leaves the database that was open as it was.
-void OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table);
+// the dialog, then open the chosen file's table in table mode. Returns false when the dialog was
+// cancelled, which changes nothing; a file that cannot be opened throws DataError and leaves the
+// database that was open as it was.
+bool OpenChosenDatabase(FileDialog& dialog, DataControl& data, const QString& filter, const QString& table);
 
 // The same opening of a file named without the dialog, as one given on the command line.
 void OpenDatabase(DataControl& data, const QString& file, const QString& table);

@@ -76,6 +76,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     Data1->SetDatabaseName(design_.databaseName);
     Data1->SetRecordSource(QLatin1String(schema::kViewStart));
     Data1->SetRecordsetType(common::RecordsetType::Dynaset);
+    Data1->SetBaseTable(QLatin1String(schema::kWordPairTable));
     // A message box must not open while the grid's model is in the middle of writing a row.
     connect(Data1, &common::DataControl::StoreFailed, this, &LookupWindow::Data1StoreFailed, Qt::QueuedConnection);
 

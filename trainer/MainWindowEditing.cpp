@@ -13,6 +13,7 @@ namespace trainer {
 
 namespace {
 const QString kPasswordPrompt = QStringLiteral("Zadejte heslo pre pomoc");
+const QString kNoRecord = QStringLiteral("Žiadny aktuálny záznam.");
 }  // namespace
 
 void MainWindow::EnterEditMode()
@@ -32,9 +33,9 @@ void MainWindow::EnterEditMode()
 void MainWindow::NextRecord()
 {
     try {
-        datPublishers->MoveNext();
-    } catch (const common::DataError&) {
-        // No file, or already past the last record: the button simply does nothing.
+        datPublishers->MoveNext();  // with no file, or past the last record, the button simply does nothing
+    } catch (const common::DataError& error) {
+        Report(error.message());
     }
     ShowWordCount();
 }
@@ -42,9 +43,9 @@ void MainWindow::NextRecord()
 void MainWindow::PreviousRecord()
 {
     try {
-        datPublishers->MovePrevious();
-    } catch (const common::DataError&) {
-        // No file, or already before the first record: the button simply does nothing.
+        datPublishers->MovePrevious();  // with no file, or before the first record, the button simply does nothing
+    } catch (const common::DataError& error) {
+        Report(error.message());
     }
     ShowWordCount();
 }
@@ -55,11 +56,7 @@ void MainWindow::AddRecord()
         Report(texts::kNoVocabulary);
         return;
     }
-    try {
-        datPublishers->AddNew();
-    } catch (const common::DataError& error) {
-        Report(error.message());
-    }
+    datPublishers->AddNew();
     ShowWordCount();
 }
 
@@ -70,7 +67,8 @@ void MainWindow::DeleteRecord()
         return;
     }
     try {
-        datPublishers->Delete();
+        if (!datPublishers->Delete())
+            Report(kNoRecord);
     } catch (const common::DataError& error) {
         Report(error.message());
     }

@@ -18,23 +18,22 @@
 namespace trainer {
 
 namespace {
+namespace schema = common::schema;
 const QString kFilter = QStringLiteral("Súbor Lexora|*.ang");
 // Hangman word databases are offered as "*.man"; a foreign one is known only by that.
 const QString kHangmanSuffix = QStringLiteral("man");
-const QString kTable = QStringLiteral("Anglictina");
-const QString kEnglishField = QStringLiteral("anglicky");
-const QString kSlovakField = QStringLiteral("cesky");
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
+const QString kNoField = QStringLiteral("V tabuľke „%1“ nie je pole „%2“.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
 }  // namespace
 
 void MainWindow::OpenVocabularyFile()
 {
     try {
-        common::OpenChosenDatabase(*CommonDialog1, *datPublishers, kFilter, kTable);
-        VocabularyPath = CommonDialog1->FileName;
+        if (common::OpenChosenDatabase(*CommonDialog1, *datPublishers, kFilter, QLatin1String(schema::kWordPairTable)))
+            VocabularyPath = CommonDialog1->FileName;
     } catch (const common::DataError&) {
-        // A cancel or a file that is no vocabulary file leaves everything as it was, without a word.
+        // A file that is no vocabulary file is passed over without a word, as a cancel is: the open one stays.
     }
     ShowWordCount();
 }
@@ -48,7 +47,7 @@ void MainWindow::OpenFile(const QString& path)
         return;
     }
     try {
-        common::OpenDatabase(*datPublishers, path, kTable);
+        common::OpenDatabase(*datPublishers, path, QLatin1String(schema::kWordPairTable));
         VocabularyPath = path;
     } catch (const common::DataError& error) {
         // Unlike a file chosen in the dialog, one given from outside says why it did not open.
@@ -98,7 +97,7 @@ void MainWindow::CheckAnswer()
     // The message comes while the word is still on screen; the move follows once it is closed.
     Report(right ? kRight : expected);
     try {
-        datPublishers->MoveNext();
+        datPublishers->MoveNext();  // from a word on screen there is always somewhere to go
     } catch (const common::DataError& error) {
         Report(error.message());
     }
@@ -117,9 +116,9 @@ void MainWindow::RestartQuiz()
         return;
     }
     try {
-        datPublishers->MoveFirst();
-    } catch (const common::DataError&) {
-        // An empty table has no first word; the counters start again all the same.
+        datPublishers->MoveFirst();  // an empty table has no first word; the counters start again all the same
+    } catch (const common::DataError& error) {
+        Report(error.message());
     }
     AnswersTotal = 0;
     AnswersCorrect = 0;
@@ -130,13 +129,10 @@ void MainWindow::RestartQuiz()
 
 void MainWindow::ChooseDirection()
 {
-    if (Frame4->FromEnglish()) {
-        QuestionField = kEnglishField;
-        AnswerField = kSlovakField;
-    } else {
-        QuestionField = kSlovakField;
-        AnswerField = kEnglishField;
-    }
+    const QString english = QLatin1String(schema::kEnglishColumn);
+    const QString slovak = QLatin1String(schema::kSlovakColumn);
+    QuestionField = Frame4->FromEnglish() ? english : slovak;
+    AnswerField = Frame4->FromEnglish() ? slovak : english;
     // The modes are read off their buttons: the quiz's "Ok" and the editing mode's "Ďalší záznam".
     if (!Command4->isHidden())
         BindQuestionAndAnswer();
@@ -146,21 +142,15 @@ void MainWindow::ChooseDirection()
 
 void MainWindow::BindQuestionAndAnswer()
 {
-    QString failure;
-    try {
-        datPublishers->SetDataField(otazka, QuestionField);
-    } catch (const common::DataError& error) {
-        failure = error.message();
-    }
-    try {
-        datPublishers->SetDataField(odpoved, AnswerField);
-    } catch (const common::DataError& error) {
-        if (failure.isEmpty())
-            failure = error.message();
-    }
+    // Both boxes are bound, and the first field the table lacks is reported.
+    QString missing;
+    if (!datPublishers->SetDataField(otazka, QuestionField))
+        missing = QuestionField;
+    if (!datPublishers->SetDataField(odpoved, AnswerField) && missing.isEmpty())
+        missing = AnswerField;
     ShowWordCount();
-    if (!failure.isEmpty())
-        Report(failure);
+    if (!missing.isEmpty())
+        Report(kNoField.arg(datPublishers->RecordSource(), missing));
 }
 
 void MainWindow::WriteStatistics()
@@ -178,8 +168,9 @@ void MainWindow::ShowWordCount()
     }
     try {
         Text6->setText(QString::number(datPublishers->RecordCount()));
-    } catch (const common::DataError&) {
+    } catch (const common::DataError& error) {
         Text6->clear();
+        Report(error.message());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 using common::DataControl;
@@ -32,6 +33,31 @@ void OpenTable(DataControl& data, const QString& path, const QString& table = QS
     data.SetRecordsetType(RecordsetType::Table);
     data.Refresh();
 }
+
+// A statement that makes the file refuse one kind of write, as a file of another program might.
+QString RefusingTrigger(const char* operation)
+{
+    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END")
+        .arg(QLatin1String(operation));
+}
+
+// Another program's connection to a file, through SQLite itself; every result is SQLite's code.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+        : opened_(sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr))
+    {
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    int Exec(const char* sql) { return opened_ == SQLITE_OK ? sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) : opened_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    int opened_;
+};
 
 QByteArray Fingerprint(const QString& path)
 {
@@ -145,34 +171,44 @@ private slots:
     void movesStopAtBothEnds()
     {
         OpenAndBind(vocabulary_);
-        data_->MoveNext();
-        data_->MoveNext();
-        data_->MoveNext();  // past the last record: no current record, empty boxes
+        QVERIFY(data_->MoveNext());
+        QVERIFY(data_->MoveNext());
+        QVERIFY(data_->MoveNext());  // past the last record: no current record, empty boxes
         QVERIFY(data_->IsAfterLast());
         QVERIFY(!data_->HasCurrentRecord());
         QCOMPARE(Shown(), QStringList({"", ""}));
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->MoveNext());
-        data_->MovePrevious();
+        QVERIFY(!data_->MoveNext());
+        QVERIFY(data_->IsAfterLast());
+        QVERIFY(data_->MovePrevious());
         QCOMPARE(Shown(), QStringList({"house", ""}));
 
-        data_->MoveFirst();
-        data_->MovePrevious();  // before the first record
+        QVERIFY(data_->MoveFirst());
+        QVERIFY(data_->MovePrevious());  // before the first record
         QVERIFY(data_->IsBeforeFirst());
         QCOMPARE(Shown(), QStringList({"", ""}));
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->MovePrevious());
-        data_->MoveNext();
+        QVERIFY(!data_->MovePrevious());
+        QVERIFY(data_->MoveNext());
         QCOMPARE(Shown(), QStringList({"dog", "pes"}));
     }
 
-    void emptyTableHasNoRecordToMoveTo()
+    void nowhereToGo_data()
     {
-        OpenAndBind(MakeVocabulary(QStringLiteral("empty.ang"), {}));
+        QTest::addColumn<bool>("open");
+        QTest::newRow("nothing open") << false;
+        QTest::newRow("empty table") << true;
+    }
+    void nowhereToGo()
+    {
+        QFETCH(bool, open);
+        if (open)
+            OpenAndBind(MakeVocabulary(QStringLiteral("empty.ang"), {}));
         QVERIFY(!data_->HasCurrentRecord());
         QCOMPARE(Shown(), QStringList({"", ""}));
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->MoveNext());
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->MovePrevious());
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->MoveFirst());
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->Delete());
+        QVERIFY(!data_->MoveNext());
+        QVERIFY(!data_->MovePrevious());
+        QVERIFY(!data_->MoveFirst());
+        QVERIFY(!data_->Delete());
+        QCOMPARE(data_->AddNew(), open);
     }
 
     void editIsStoredWhenTheRecordChanges()
@@ -188,6 +224,15 @@ private slots:
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Anglicky FROM Anglictina WHERE rowid = 2"),
                  QVariantList({"O'Brien'); DROP TABLE Anglictina; --"}));
         QCOMPARE(Shown(), QStringList({"dog", "pesko"}));
+    }
+
+    void missingFieldShowsNothing()
+    {
+        OpenAndBind(vocabulary_);
+        QVERIFY(!data_->SetDataField(question_, QStringLiteral("nemecky")));
+        QCOMPARE(Shown(), QStringList({"", "pes"}));
+        QVERIFY(data_->SetDataField(question_, QStringLiteral("ANGLICKY")));
+        QCOMPARE(Shown(), QStringList({"dog", "pes"}));
     }
 
     void rebindingStoresWhatWasTyped()
@@ -230,7 +275,7 @@ private slots:
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList({0}));
         answer_->setText(QStringLiteral("kocúr"));  // typed into a deleted record: nothing to store it in
-        QVERIFY_THROWS_EXCEPTION(DataError, data_->Delete());
+        QVERIFY(!data_->Delete());
         data_->MoveNext();
         QCOMPARE(Shown(), QStringList({"house", ""}));
         data_->MovePrevious();
@@ -310,17 +355,23 @@ private slots:
         QSignalSpy failures(data_, &DataControl::StoreFailed);
         answer_->setText(QStringLiteral("psík"));
         // Another program writes to the file for a moment; the edit waits for it instead of failing.
-        std::thread other([path = vocabulary_] {
-            sqlite3* db = nullptr;
-            sqlite3_open(path.toUtf8().constData(), &db);
-            sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE Anglictina SET Anglicky = 'dog' WHERE rowid = 1", nullptr, nullptr, nullptr);
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        data_->MoveNext();
-        other.join();
+        std::promise<int> locked;
+        std::future<int> lockTaken = locked.get_future();
+        int committed = -1;
+        {
+            std::jthread other([&, path = vocabulary_] {
+                OtherProgram program(path);
+                const int taken = program.Exec("BEGIN EXCLUSIVE; UPDATE Anglictina SET Anglicky = 'dog' WHERE rowid = 1");
+                locked.set_value(taken);
+                if (taken == SQLITE_OK) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    committed = program.Exec("COMMIT");
+                }
+            });
+            QCOMPARE(lockTaken.get(), SQLITE_OK);  // the other program holds the file now
+            data_->MoveNext();
+        }
+        QCOMPARE(committed, SQLITE_OK);
         QCOMPARE(failures.count(), 0);
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Cesky FROM Anglictina WHERE rowid = 1"), QVariantList({"psík"}));
     }
@@ -329,17 +380,66 @@ private slots:
     {
         OpenAndBind(vocabulary_);
         QSignalSpy failures(data_, &DataControl::StoreFailed);
-        sqlite3* other = nullptr;
-        sqlite3_open(vocabulary_.toUtf8().constData(), &other);
-        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);  // others may read, none may write
+        OtherProgram other(vocabulary_);
+        QCOMPARE(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // others may read, none may write
         answer_->setText(QStringLiteral("psík"));
         data_->MoveNext();
-        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
+        QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
         QCOMPARE(failures.count(), 1);
         const QString message = failures.at(0).at(0).toString();
         QVERIFY2(message.contains(vocabulary_) && message.contains(QStringLiteral("locked")), qPrintable(message));
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+    }
+
+    void refusedWritesAreFailures()
+    {
+        OpenAndBind(vocabulary_);
+        testsupport::ExecSql(vocabulary_, {RefusingTrigger("DELETE"), RefusingTrigger("INSERT")});
+        try {
+            data_->Delete();
+            QFAIL("a delete the file refused was taken for done");
+        } catch (const DataError& error) {
+            QVERIFY2(error.message().contains(vocabulary_) && error.message().contains(QStringLiteral("refused")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(data_->HasCurrentRecord());
+        QCOMPARE(Shown(), QStringList({"dog", "pes"}));
+        QVERIFY(data_->MoveNext());
+        QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+
+        // The grid's writes go through a dynaset over the same table.
+        data_->SetRecordSource(QStringLiteral("Anglictina"));
+        data_->SetRecordsetType(RecordsetType::Dynaset);
+        data_->Refresh();
+        QSignalSpy failures(data_, &DataControl::StoreFailed);
+        QCOMPARE(data_->InsertRow({{QStringLiteral("Anglicky"), QStringLiteral("bird")}}), -1);
+        QVERIFY(!data_->DeleteRow(1));
+        QCOMPARE(failures.count(), 2);
+        for (const QList<QVariant>& failure : failures)
+            QVERIFY2(failure.at(0).toString().contains(QStringLiteral("refused")), qPrintable(failure.at(0).toString()));
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
+    }
+
+    void damagedFileIsAFailureNotTheEnd()
+    {
+        QList<QVariantList> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << QVariantList{QStringLiteral("word %1").arg(i), QStringLiteral("slovo %1").arg(i)};
+        const QString path = MakeVocabulary(QStringLiteral("damaged.ang"), rows);
+        testsupport::DamageSecondHalf(path);
+        OpenAndBind(path);
+        QCOMPARE(Shown(), QStringList({"word 0", "slovo 0"}));
+        int moves = 0;
+        try {
+            while (data_->MoveNext() && !data_->IsAfterLast())
+                ++moves;
+            QFAIL(qPrintable(QStringLiteral("the walk ended after %1 records as if the table ended there").arg(moves)));
+        } catch (const DataError& error) {
+            QVERIFY2(error.message().contains(path) && error.message().contains(QStringLiteral("malformed")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(moves > 0 && moves < rows.size());
+        QVERIFY_THROWS_EXCEPTION(DataError, data_->RecordCount());
     }
 
     void readOnlyFileOpensForReading()
@@ -372,6 +472,7 @@ private slots:
         files::ImportRows(path, {{"apple", "jablko"}, {"pear", "hruška"}});
         data_->SetDatabaseName(path);
         data_->SetRecordSource(QStringLiteral("datum"));
+        data_->SetBaseTable(QStringLiteral("anglictina"));
         data_->Refresh();
         QCOMPARE(data_->BaseTable(), QStringLiteral("Anglictina"));
         QVERIFY(data_->ActiveSql().contains(QStringLiteral("\"Datum\"")));

@@ -1,6 +1,7 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
 #include <QFileDialog>
@@ -70,31 +71,38 @@ private slots:
         QLineEdit box(&window);
         testsupport::ModalAnswerer answerer;
 
-        // The first cancel in a window's life is quiet: the empty name then fails to open.
+        // A cancel is no failure: the first one in a window's life opens nothing.
         answerer.CancelFile();
-        QVERIFY_THROWS_EXCEPTION(DataError, common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
+        QVERIFY(!common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
         QVERIFY(dialog.FileName.isEmpty());
-        QVERIFY(dialog.CancelError);
         QVERIFY(!data.IsOpen());
 
         answerer.ChooseFile(first_);
-        common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina"));
+        QVERIFY(common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
         data.SetDataField(&box, QStringLiteral("cesky"));
         data.MoveNext();
         QCOMPARE(box.text(), QStringLiteral("mačka"));
 
-        // A later cancel fails in the dialog itself and changes nothing.
+        // A later cancel changes nothing.
         answerer.CancelFile();
-        QVERIFY_THROWS_EXCEPTION(DataError, common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
+        QVERIFY(!common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
         QCOMPARE(dialog.FileName, first_);
         QCOMPARE(data.DatabaseName(), first_);
         QCOMPARE(box.text(), QStringLiteral("mačka"));
 
+        // A file that is no database is a failure, and it too leaves the open one as it was.
+        const QString notes = dir_.filePath(QStringLiteral("poznamky.ang"));
+        testsupport::WriteFile(notes, "dog;pes\n");
+        answerer.ChooseFile(notes);
+        QVERIFY_THROWS_EXCEPTION(DataError, common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
+        QCOMPARE(data.DatabaseName(), first_);
+        QCOMPARE(box.text(), QStringLiteral("mačka"));
+
         answerer.ChooseFile(second_);
-        common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina"));
+        QVERIFY(common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
         QCOMPARE(box.text(), QStringLiteral("slnko"));
 
-        QCOMPARE(answerer.seen.size(), 4);
+        QCOMPARE(answerer.seen.size(), 5);
         QCOMPARE(answerer.seen.at(0).kind, QStringLiteral("file"));
         QCOMPARE(answerer.seen.at(0).text, FileDialog::NameFilter(kFilter));
     }
@@ -115,7 +123,7 @@ private slots:
             }
         });
         poll.start(5);
-        dialog.ShowOpen();
+        QVERIFY(!dialog.ShowOpen());
         QVERIFY(shown);
         QCOMPARE(parent, &window);
         QCOMPARE(window.findChild<FileDialog*>(QStringLiteral("CommonDialog1")), &dialog);

@@ -60,6 +60,7 @@ private slots:
         data_ = new common::DataControl(QStringLiteral("Data1"), nullptr);
         data_->SetDatabaseName(path_);
         data_->SetRecordSource(QStringLiteral("Datum"));
+        data_->SetBaseTable(QStringLiteral("Anglictina"));
         model_ = new lookup::GridModel(data_, data_);
     }
 

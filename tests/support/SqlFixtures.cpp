@@ -14,6 +14,8 @@ namespace testsupport {
 
 namespace {
 
+constexpr int kHeaderSize = 100;
+
 template <typename Work>
 auto WithConnection(const QString& path, Work work)
 {
@@ -85,6 +87,24 @@ QStringList FormerLookupSchema(int kind)
         QStringLiteral("PRAGMA application_id = 1280856641"),
         QStringLiteral("PRAGMA user_version = %1").arg(kind),
     };
+}
+
+void DamageSecondHalf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + path.toStdString());
+    // The page size stands big-endian at offset 16 of the header; 1 means 65536.
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() != kHeaderSize)
+        throw std::runtime_error(path.toStdString() + " is no database");
+    const int size = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    const qint64 pageSize = size == 1 ? 65536 : size;
+    const qint64 pages = file.size() / pageSize;
+    const qint64 from = pages / 2 * pageSize;
+    const QByteArray zeros(file.size() - from, '\0');
+    if (pages < 4 || !file.seek(from) || file.write(zeros) != zeros.size() || !file.flush())
+        throw std::runtime_error("cannot damage " + path.toStdString());
 }
 
 }  // namespace testsupport

@@ -20,4 +20,8 @@ void WriteFile(const QString& path, const QByteArray& content);
 // keys: folded keys only, and saved queries that sort by them.
 QStringList FormerLookupSchema(int kind);
 
+// Overwrites the pages of the second half of a database file with zeros, as a failing disk might:
+// the first rows of a table of a few thousand rows still read, the later ones do not.
+void DamageSecondHalf(const QString& path);
+
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include "common/FileDialog.h"
 #include "common/Fonts.h"
 #include "common/Messages.h"
+#include "common/Schema.h"
 #include "common/Units.h"
 
 #include <QAction>
@@ -24,9 +25,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Lexora");
 const QString kFilter = QStringLiteral("Súbor Lexora|*.dat");
-const QString kTable = QStringLiteral("anglictina");
-const QString kSentenceField = QStringLiteral("cesky");
-const QString kSoundField = QStringLiteral("anglicky");
+namespace schema = common::schema;
+
 const QString kWrongSentence = QStringLiteral("veta neni spravne napísaná!");
 const QString kEndOfTest = QStringLiteral("koniec testu");
 
@@ -150,13 +150,16 @@ void DictationWindow::CreateMenu()
 
 void DictationWindow::OpenDictation()
 {
-    // Any failure, a cancel included, ends the steps silently; a database open before stays open.
+    // A cancel, or a file that will not open, ends the steps without a word; a database open before stays open.
     try {
-        common::OpenChosenDatabase(*CommonDialog1, *dat, kFilter, kTable);
-        dat->SetDataField(Text2, kSentenceField);
-        dat->SetDataField(wav, kSoundField);
+        if (!common::OpenChosenDatabase(*CommonDialog1, *dat, kFilter, QLatin1String(schema::kWordPairTable)))
+            return;
     } catch (const common::DataError&) {
+        return;
     }
+    // The sentence, then the sound file's name; a table without the first field binds no further.
+    if (dat->SetDataField(Text2, QLatin1String(schema::kSlovakColumn)))
+        dat->SetDataField(wav, QLatin1String(schema::kEnglishColumn));
 }
 
 void DictationWindow::PlaySentence()
@@ -170,18 +173,21 @@ void DictationWindow::PlaySentence()
 
 void DictationWindow::CheckSentence()
 {
-    // A move with no current record (at the end, or with no database open) ends the steps silently.
-    try {
-        if (Text1->text() != Text2->text()) {
-            common::ShowMessage(this, kCaption, kWrongSentence);
-        } else {
-            dat->MoveNext();
-            Text1->clear();
+    if (Text1->text() != Text2->text()) {
+        common::ShowMessage(this, kCaption, kWrongSentence);
+    } else {
+        try {
+            // Past the end, or with no database open, there is no next sentence: the steps end silently.
+            if (!dat->MoveNext())
+                return;
+        } catch (const common::DataError& error) {
+            common::ShowMessage(this, kCaption, error.message(), QMessageBox::Warning);
+            return;
         }
-        if (Text2->text().isEmpty())
-            common::ShowMessage(this, kCaption, kEndOfTest);
-    } catch (const common::DataError&) {
+        Text1->clear();
     }
+    if (Text2->text().isEmpty())
+        common::ShowMessage(this, kCaption, kEndOfTest);
 }
 
 void DictationWindow::ShowSentence()

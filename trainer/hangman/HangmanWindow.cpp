@@ -162,10 +162,10 @@ void HangmanWindow::closeEvent(QCloseEvent* event)
 void HangmanWindow::Command2Click()
 {
     try {
-        common::OpenChosenDatabase(*CommonDialog1, *da, kFilter, QLatin1String(common::schema::kHangmanTable));
-        ClearSlots();
+        if (common::OpenChosenDatabase(*CommonDialog1, *da, kFilter, QLatin1String(common::schema::kHangmanTable)))
+            ClearSlots();
     } catch (const common::DataError&) {
-        // A cancel or a file that will not open leaves the database that was open as it was.
+        // A file that will not open is passed over without a word, as a cancel is: the open one stays.
     }
     BindWordFields();
 }
@@ -213,16 +213,10 @@ void HangmanWindow::DaStoreFailed(const QString& message)
 
 void HangmanWindow::BindWordFields()
 {
-    // A file whose table lacks a field still shows the fields it has.
-    const auto bind = [this](QLineEdit* target, const QString& field) {
-        try {
-            da->SetDataField(target, field);
-        } catch (const common::DataError&) {
-        }
-    };
-    bind(Text29, kClueField);
+    // A table of short words may lack the last letters' fields; their boxes stay empty.
+    da->SetDataField(Text29, kClueField);
     for (int k = 0; k < kSlotCount; ++k)
-        bind(letterBoxes_[k], kLetterFields[k]);
+        da->SetDataField(letterBoxes_[k], kLetterFields[k]);
     ShowLetterSlots();
 }
 
@@ -238,8 +232,11 @@ void HangmanWindow::CheckWordComplete()
         return;
     common::ShowMessage(this, kCaption, kWordDone);
     try {
-        da->MoveNext();
-    } catch (const common::DataError&) {
+        // Past the end, or with nothing open, there is no next word and the step ends without a word.
+        if (!da->MoveNext())
+            return;
+    } catch (const common::DataError& error) {
+        common::ShowMessage(this, kCaption, error.message(), QMessageBox::Warning);
         return;
     }
     BindWordFields();
