@@ -3,11 +3,12 @@
 #include "common/DataControl.h"
 #include "common/Schema.h"
 
-#include <QSqlError>
 #include <QScopedValueRollback>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <iterator>
 
 namespace lookup {
 
@@ -18,6 +19,9 @@ namespace schema = common::schema;
 // Rows read at a time: more than a screen of the grid, few enough that a keystroke stays quick.
 constexpr int kFetchBlock = 64;
 
+// What a change of a cell changes.
+const QList<int> kCellRoles = {Qt::DisplayRole, Qt::EditRole};
+
 QString NewRowMarker()
 {
     return QStringLiteral("*");
@@ -27,6 +31,10 @@ bool SameValue(const QVariant& a, const QVariant& b)
 {
     return a.isNull() == b.isNull() && (a.isNull() || a.toString() == b.toString());
 }
+
+// An index of one of the grid's cells.
+constexpr auto kCellIndex = QAbstractItemModel::CheckIndexOption::IndexIsValid
+                            | QAbstractItemModel::CheckIndexOption::ParentIsInvalid;
 
 }  // namespace
 
@@ -67,7 +75,8 @@ bool GridModel::IsNewRowLine(int row) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    Q_ASSERT(checkIndex(index, kCellIndex));
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     if (index.row() >= rows_.size())
         return QString();  // the new-row line
@@ -86,6 +95,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
+    Q_ASSERT(checkIndex(index));
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -96,7 +106,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !editable_)
+    Q_ASSERT(checkIndex(index, kCellIndex));
+    if (role != Qt::EditRole || !editable_)
         return false;
     const QString text = value.toString();
     // An emptied cell holds Null, as a field cleared in a data grid does.
@@ -116,7 +127,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             endInsertRows();
         }
         rows_[row].values[index.column()] = stored;
-        emit dataChanged(index, index);
+        emit dataChanged(index, index, kCellRoles);
         emit headerDataChanged(Qt::Vertical, row, row + 1);
         return true;
     }
@@ -124,12 +135,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (SameValue(target.values[index.column()], stored))
         return true;
     target.values[index.column()] = stored;
+    target.failed = false;  // changed by the user: worth another try
     if (target.state != RowState::New) {
         const bool changed = !SameValue(target.values[0], target.stored[0]) || !SameValue(target.values[1], target.stored[1]);
         target.state = changed ? RowState::Edited : RowState::Stored;
     }
-    emit dataChanged(index, index);
-    emit headerDataChanged(Qt::Vertical, row, row);
+    emit dataChanged(index, index, kCellRoles);
     return true;
 }
 
@@ -138,11 +149,35 @@ bool GridModel::HasPendingEdits() const
     return std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.state != RowState::Stored; });
 }
 
-bool GridModel::StoreRow(int row)
+bool GridModel::submit()
 {
-    if (row < 0 || row >= rows_.size() || rows_[row].state == RowState::Stored)
-        return true;
+    return Submit(false);
+}
+
+bool GridModel::submitAll()
+{
+    return Submit(true);
+}
+
+bool GridModel::Submit(bool retryFailed)
+{
+    // Not while rows come or go: the grid moves its current cell off a row that is being removed,
+    // and that row must not be written on its way out.
+    if (changing_)
+        return false;
+    // From the last row up: a new row left empty goes away.
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+        if (retryFailed || !rows_[row].failed)
+            SubmitRow(row);
+    }
+    return !HasPendingEdits();
+}
+
+bool GridModel::SubmitRow(int row)
+{
     Row& target = rows_[row];
+    if (target.state == RowState::Stored)
+        return true;
     if (target.state == RowState::New) {
         if (target.values[0].isNull() && target.values[1].isNull()) {
             RemoveRowAt(row);
@@ -151,41 +186,39 @@ bool GridModel::StoreRow(int row)
         const qint64 key = source_ ? source_->InsertRow({{FieldName(SlovakColumn), target.values[0]},
                                                          {FieldName(EnglishColumn), target.values[1]}})
                                    : -1;
-        if (key < 0) {
-            RemoveRowAt(row);
+        target.failed = key < 0;
+        if (target.failed)
             return false;
-        }
         target.key = key;
     } else {
         for (int column = 0; column < ColumnCount; ++column) {
             if (SameValue(target.values[column], target.stored[column]))
                 continue;
-            if (!source_ || !source_->WriteField(target.key, FieldName(column), target.values[column])) {
-                Revert(row);
+            target.failed = !source_ || !source_->WriteField(target.key, FieldName(column), target.values[column]);
+            if (target.failed)
                 return false;
-            }
             target.stored[column] = target.values[column];
         }
     }
     target.stored = target.values;
     target.state = RowState::Stored;
-    written_.insert(target.key);
-    emit headerDataChanged(Qt::Vertical, row, row);
+    shownKeys_.insert(target.key);
     return true;
 }
 
-void GridModel::StoreAll()
+void GridModel::revert()
 {
-    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row)
-        StoreRow(row);
-}
-
-void GridModel::Revert(int row)
-{
-    rows_[row].values = rows_[row].stored;
-    rows_[row].state = RowState::Stored;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-    emit headerDataChanged(Qt::Vertical, row, row);
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+        Row& target = rows_[row];
+        if (target.state == RowState::New) {
+            RemoveRowAt(row);
+        } else if (target.state == RowState::Edited) {
+            target.values = target.stored;
+            target.state = RowState::Stored;
+            target.failed = false;
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1), kCellRoles);
+        }
+    }
 }
 
 bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
@@ -239,15 +272,16 @@ QList<GridModel::Row> GridModel::ReadBlock(int count)
     QList<Row> block;
     while (block.size() < count) {
         if (!query_.next()) {
+            // A read that stops on a damaged page is no end of the rows.
             const QSqlError error = query_.lastError();
             DropQuery();
-            if (error.isValid() && source_)
-                emit ReadFailed(QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_->DatabaseName(), error.databaseText()));
+            if (error.isValid())
+                emit ReadFailed(ReadFailure(error));
             break;
         }
         Row row;
         row.key = keyField_ >= 0 ? query_.value(keyField_).toLongLong() : -1;
-        if (keyField_ >= 0 && written_.contains(row.key))
+        if (keyField_ >= 0 && shownKeys_.contains(row.key))
             continue;
         for (int column = 0; column < ColumnCount; ++column)
             row.values[column] = valueFields_[column] >= 0 ? query_.value(valueFields_[column]) : QVariant();
@@ -257,17 +291,33 @@ QList<GridModel::Row> GridModel::ReadBlock(int count)
     return block;
 }
 
+QList<GridModel::Row> GridModel::PendingRows()
+{
+    QList<Row> pending;
+    std::copy_if(rows_.begin(), rows_.end(), std::back_inserter(pending),
+                 [](const Row& row) { return row.state != RowState::Stored; });
+    return pending;
+}
+
 void GridModel::ReBind()
 {
     const QScopedValueRollback changing(changing_, true);
     beginResetModel();
     DropQuery();
+    const QString connection = source_ && source_->IsOpen() ? source_->Connection().connectionName() : QString();
+    // Rows not written stay for the user to correct or delete, unless the file itself is another one.
+    QList<Row> pending = connection == connectionName_ ? PendingRows() : QList<Row>();
+    connectionName_ = connection;
     rows_.clear();
     readRows_ = 0;
-    written_.clear();
+    shownKeys_.clear();
+    for (const Row& row : pending) {
+        if (row.key >= 0)
+            shownKeys_.insert(row.key);
+    }
     editable_ = false;
     QString failure;
-    if (source_ && source_->IsOpen() && !source_->ActiveSql().isEmpty()) {
+    if (!connection.isEmpty() && !source_->ActiveSql().isEmpty()) {
         query_ = QSqlQuery(source_->Connection());
         query_.setForwardOnly(true);
         bool ok = query_.prepare(source_->ActiveSql());
@@ -283,19 +333,25 @@ void GridModel::ReBind()
             rows_ = ReadBlock(kFetchBlock);
             readRows_ = static_cast<int>(rows_.size());
         } else {
-            failure = QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_->DatabaseName(), query_.lastError().databaseText());
+            failure = ReadFailure(query_.lastError());
             DropQuery();
         }
     }
+    rows_ += pending;
     endResetModel();
     if (!failure.isEmpty())
         emit ReadFailed(failure);
 }
 
+QString GridModel::ReadFailure(const QSqlError& error) const
+{
+    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_ ? source_->DatabaseName() : QString(), error.databaseText());
+}
+
 void GridModel::SourceClosing()
 {
     // The connection goes away: what is pending is written through it while it is still there.
-    StoreAll();
+    submit();
     DropQuery();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QSqlError>
 #include <QPointer>
 #include <QSet>
 #include <QSqlQuery>
@@ -16,8 +17,10 @@ namespace lookup {
 
 // The rows of a record source's dynaset for the lookup grid: column 0 `Cesky`, column 1 `Anglicky`.
 // Rows are read a block at a time as the grid scrolls, never the whole result at once. Cells can be
-// edited and rows added (on the new-row line after the last row) or deleted; an edited or added row
-// stays pending until StoreRow writes it through the record source by the row's base-table key.
+// edited and rows added (on the new-row line after the last row) or deleted. As in QSqlTableModel, an
+// edited or added row stays pending until it is submitted, and writes through the record source by
+// the row's base-table key; a row that cannot be written stays pending, with what the user typed, to
+// be corrected or deleted.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -41,17 +44,18 @@ public:
 
     // The line after the last row, on which typing adds a row.
     bool IsNewRowLine(int row) const;
-    bool IsEditable() const { return editable_; }
     bool HasPendingEdits() const;
 
-    // Writes the row's pending edit or new row; false when it could not be written, and the row then
-    // shows what the file holds. A new row left empty is dropped.
-    bool StoreRow(int row);
-    // Writes every pending row.
-    void StoreAll();
+    // Writes every pending row; false when one could not be written.
+    bool submitAll();
 
 public slots:
-    // Re-reads the record source after it was refreshed.
+    // Writes the pending rows, as the grid asks when the user leaves a row or presses Enter. A row that
+    // could not be written is tried again once the user changes it, not at every step.
+    bool submit() override;
+    // Forgets every pending change: edited rows show what the file holds, added rows go.
+    void revert() override;
+    // Re-reads the record source after it was refreshed; rows still pending stay, after the rows read.
     void ReBind();
 
 signals:
@@ -65,27 +69,33 @@ private:
         std::array<QVariant, ColumnCount> values;
         std::array<QVariant, ColumnCount> stored;  // what the file holds
         RowState state = RowState::Stored;
+        bool failed = false;  // its last write failed, and it has not been changed since
     };
 
+    bool Submit(bool retryFailed);
+    bool SubmitRow(int row);
     QList<Row> ReadBlock(int count);
+    QList<Row> PendingRows();
+    QString ReadFailure(const QSqlError& error) const;
     void SourceClosing();
     void DropQuery();
-    void Revert(int row);
     void RemoveRowAt(int row);
     static QString FieldName(int column);
 
     QPointer<common::DataControl> source_;
     QString headings_[ColumnCount];
     QSqlQuery query_;
+    QString connectionName_;  // of the rows shown
     bool atEnd_ = true;
     bool changing_ = false;  // rows are being inserted or removed
     bool editable_ = false;
     int keyField_ = -1;
     int valueFields_[ColumnCount] = {-1, -1};
-    QList<Row> rows_;  // the rows read from the query, then the rows added in the grid
+    QList<Row> rows_;  // the rows read from the query, then the rows added or kept in the grid
     int readRows_ = 0;
-    // Rows written while the query runs: SQLite may yield them again, and they are shown already.
-    QSet<qint64> written_;
+    // Rows the query may yield again though they are shown already: written while it runs (and so
+    // perhaps moved past the rows not read yet), or kept pending over a re-read.
+    QSet<qint64> shownKeys_;
 };
 
 }  // namespace lookup

@@ -193,7 +193,9 @@ void LookupWindow::CentreOnScreen()
 
 void LookupWindow::Text1Change(int index)
 {
-    StoreEdits();
+    // What is typed in a cell goes into the grid's model, which writes its pending rows as the record
+    // source refreshes.
+    DBGrid1->CommitEditor();
     const FilterQuery filter = MakeFilter(index, Text1[0]->text(), Text1[1]->text(), tableKeys_);
     Data1->SetQuery(filter.shown, filter.sql, filter.values);
     RefreshData();
@@ -201,7 +203,7 @@ void LookupWindow::Text1Change(int index)
 
 void LookupWindow::DBGrid1HeadClick(int column)
 {
-    StoreEdits();
+    DBGrid1->CommitEditor();
     if (column == GridModel::SlovakColumn)
         Data1->SetRecordSource(QLatin1String(schema::kViewSlovak));
     else if (column == GridModel::EnglishColumn)
@@ -212,7 +214,7 @@ void LookupWindow::DBGrid1HeadClick(int column)
 void LookupWindow::DBGrid1RowColChange(const QModelIndex& current, const QModelIndex& previous)
 {
     if (previous.isValid() && current.row() != previous.row())
-        model_->StoreRow(previous.row());
+        model_->submit();
 }
 
 void LookupWindow::DBGrid1Delete()
@@ -247,7 +249,7 @@ void LookupWindow::Data1StoreFailed(const QString& message)
 void LookupWindow::StoreEdits()
 {
     DBGrid1->CommitEditor();
-    model_->StoreAll();
+    model_->submitAll();
 }
 
 void LookupWindow::closeEvent(QCloseEvent* event)

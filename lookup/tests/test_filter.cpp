@@ -219,11 +219,11 @@ private slots:
         QVERIFY(model_->setData(model_->index(Towns().size(), 0), QStringLiteral("Nitra")));
         QCOMPARE(model_->rowCount(), Towns().size() + 2);
         QVERIFY(model_->HasPendingEdits());
-        QVERIFY(model_->StoreRow(Towns().size()));
+        QVERIFY(model_->submit());
         QVERIFY(!model_->HasPendingEdits());
         QVERIFY(model_->setData(model_->index(1, 1), QStringLiteral("965 02")));
         QVERIFY(model_->removeRows(2, 2));
-        model_->StoreAll();
+        QVERIFY(model_->submit());
 
         const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
         data_->SetQuery(filter.shown, filter.sql, filter.values);
@@ -251,9 +251,9 @@ private slots:
 
         // A row renamed past the rows not read yet is met again by the running query, but shown once.
         QVERIFY(model_->setData(model_->index(0, 0), QStringLiteral("zzz")));
-        QVERIFY(model_->StoreRow(0));
+        QVERIFY(model_->submit());
         QVERIFY(model_->setData(model_->index(model_->rowCount() - 1, 0), QStringLiteral("mesto 9999")));
-        QVERIFY(model_->StoreRow(model_->rowCount() - 2));
+        QVERIFY(model_->submit());
         while (model_->canFetchMore(QModelIndex()))
             model_->fetchMore(QModelIndex());
         QStringList towns;

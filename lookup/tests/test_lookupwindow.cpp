@@ -2,9 +2,12 @@
 
 #include "common/Colors.h"
 #include "common/Units.h"
+#include "lookup/DataGrid.h"
 #include "lookup/Filter.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SqlFixtures.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +28,12 @@ namespace {
 
 const QString kDictionaryFile = QStringLiteral("data/Slovnik.slo");
 const QString kNull = QStringLiteral("<Null>");
+
+// A statement that makes the file refuse one kind of write, as a file of another program might.
+QString RefusingTrigger(const QString& operation)
+{
+    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(operation);
+}
 
 QList<Pair> Words()
 {
@@ -332,33 +342,165 @@ private slots:
         QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"abeceda", kNull}));
     }
 
-    void failedWriteIsReportedAndUndone()
+    void failedWriteStaysPending_data()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock"));
-            db.setDatabaseName(kDictionaryFile);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Anglictina "
-                                               "BEGIN SELECT RAISE(ABORT, 'locked'); END")),
-                     qPrintable(query.lastError().text()));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+        QTest::addColumn<QString>("refused");  // the write the file refuses
+        QTest::addColumn<int>("row");          // the row the user changes
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("new row") << "INSERT" << Words().size() << QStringList{"nové slovo", ""};
+        QTest::newRow("edited row") << "UPDATE" << 0 << QStringList{"abeceda", "changed"};
+        QTest::newRow("deleted row") << "DELETE" << 0 << QStringList{"abeceda", "alphabet"};
+    }
 
+    // A row the file will not take stays in the grid as the user left it, to be corrected or deleted.
+    void failedWriteStaysPending()
+    {
+        QFETCH(QString, refused);
+        QFETCH(int, row);
+        QFETCH(QStringList, shown);
+        const QList<QStringList> before = FileRows(kDictionaryFile);
+        testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(refused)});
         testsupport::ModalAnswerer answerer;
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
-        EditCell(grid, model->index(0, 1), QStringLiteral("changed"));
-        grid->setCurrentIndex(model->index(1, 0));
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto rowTexts = [&](int r) { return QStringList{model->index(r, 0).data().toString(), model->index(r, 1).data().toString()}; };
+
+        if (refused == QLatin1String("DELETE")) {
+            grid->selectRow(row);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        } else {
+            EditCell(grid, model->index(row, refused == QLatin1String("INSERT") ? 0 : 1), shown[refused == QLatin1String("INSERT") ? 0 : 1]);
+        }
+        grid->setCurrentIndex(model->index(row == 0 ? 1 : 0, 0));
         QTRY_COMPARE(answerer.Messages().size(), 1);
-        QVERIFY(answerer.Messages().first().contains(kDictionaryFile));
+        QVERIFY2(answerer.Messages().first().contains(kDictionaryFile) && answerer.Messages().first().contains(QStringLiteral("refused")),
+                 qPrintable(answerer.Messages().first()));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Lexora"));
-        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("alphabet"));
-        QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"abeceda", "alphabet"}));
+        QCOMPARE(rowTexts(row), shown);
+        QCOMPARE(model->HasPendingEdits(), refused != QLatin1String("DELETE"));
+        QCOMPARE(FileRows(kDictionaryFile), before);
+
+        // Going on does not bring the same message at every step, and the row stays through a new search.
+        grid->setCurrentIndex(model->index(2, 0));
+        Type(SearchBox(window_, 1), QStringLiteral("a"));
+        QTest::keyClick(SearchBox(window_, 1), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.Messages().size(), 1);
+        const QStringList slovak = ColumnTexts(window_, 0);
+        QCOMPARE(slovak.size(), Words().size() + (refused == QLatin1String("INSERT") ? 1 : 0));
+        QCOMPARE(slovak.count(shown[0]), 1);
+        const int kept = static_cast<int>(slovak.indexOf(shown[0]));
+        QCOMPARE(rowTexts(kept), shown);
+
+        // Once the file takes it, the corrected row is written.
+        testsupport::ExecSql(kDictionaryFile, {QStringLiteral("DROP TRIGGER refuse%1").arg(refused)});
+        if (refused == QLatin1String("DELETE")) {
+            grid->selectRow(kept);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        } else {
+            EditCell(grid, model->index(kept, 0), shown[0] + QStringLiteral("!"));
+            grid->setCurrentIndex(model->index(kept == 0 ? 1 : 0, 0));
+        }
+        QVERIFY(!model->HasPendingEdits());
+        const QList<QStringList> after = FileRows(kDictionaryFile);
+        if (refused == QLatin1String("DELETE"))
+            QVERIFY(!after.contains(shown));
+        else
+            QVERIFY(after.contains(QStringList{shown[0] + QStringLiteral("!"), shown[1].isEmpty() ? kNull : shown[1]}));
+        QCOMPARE(answerer.Messages().size(), 1);
+    }
+
+    void pendingRowThatCannotBeWrittenCanBeDeleted()
+    {
+        testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(QStringLiteral("INSERT"))});
+        testsupport::ModalAnswerer answerer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+        const int newLine = model->rowCount() - 1;
+        EditCell(grid, model->index(newLine, 0), QStringLiteral("nové slovo"));
+        QTRY_COMPARE(answerer.Messages().size(), 1);
+        QVERIFY(model->HasPendingEdits());
+        grid->selectRow(newLine);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(!model->HasPendingEdits());
+        QVERIFY(model->IsNewRowLine(newLine));
+        QCOMPARE(ColumnTexts(window_, 0).size(), Words().size());
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(answerer.Messages().size(), 1);
+        QCOMPARE(FileRows(kDictionaryFile).size(), Words().size());
+    }
+
+    void rowBeingAddedCanBeDropped_data()
+    {
+        QTest::addColumn<bool>("escape");  // else the row is deleted
+        QTest::newRow("escape in its next cell") << true;
+        QTest::newRow("deleted") << false;
+    }
+
+    void rowBeingAddedCanBeDropped()
+    {
+        QFETCH(bool, escape);
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+        const int newLine = model->rowCount() - 1;
+        QLineEdit* editor = StartEdit(grid, model->index(newLine, 0));
+        QVERIFY(editor);
+        Type(editor, QStringLiteral("nové"));
+        QTest::keyClick(editor, Qt::Key_Tab);  // on to the next cell, the row not written yet
+        QCoreApplication::processEvents();
+        QVERIFY(model->HasPendingEdits());
+        if (escape) {
+            editor = StartEdit(grid, model->index(newLine, 1));
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            grid->CommitEditor();
+            grid->selectRow(newLine);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!model->HasPendingEdits());
+        QVERIFY(model->IsNewRowLine(newLine));
+        window_->StoreEdits();
+        QCOMPARE(FileRows(kDictionaryFile).size(), Words().size());
+    }
+
+    void keystrokeReadsTheGridOnce()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        lookup::GridModel* model = ModelOf(window_);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy aboutToReset(model, &QAbstractItemModel::modelAboutToBeReset);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        Type(SearchBox(window_, 0), QStringLiteral("a"));
+        QCOMPARE(aboutToReset.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"abeceda", "Abrahám", "auto"}));
+    }
+
+    void damagedFileIsReportedInTheCaption()
+    {
+        QList<Pair> many;
+        for (int i = 0; i < 3000; ++i)
+            many << Pair{QStringLiteral("slovo %1").arg(i), QStringLiteral("word %1").arg(i)};
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, many);
+        testsupport::DamageSecondHalf(kDictionaryFile);
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        const QStringList shown = ColumnTexts(window_, 0);
+        QVERIFY2(!shown.isEmpty() && shown.size() < many.size(), qPrintable(QString::number(shown.size())));
+        const QString caption = window_->findChild<QLabel*>(QStringLiteral("Caption"))->text();
+        QVERIFY2(caption.contains(kDictionaryFile) && caption.contains(QStringLiteral("malformed")), qPrintable(caption));
     }
 
     void unusableFile_data()
