@@ -3,6 +3,7 @@
 
 #include "common/Units.h"
 #include "files/WordFiles.h"
+#include "tests/support/SqlFixtures.h"
 #include "trainer/QuizRules.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ private slots:
     void lastWordAndPastIt();
     void nothingToAskIsNotCounted();
     void cancelledDialogKeepsTheOpenFile();
+    void damagedFileIsReported();
     void wordCountFollowsTheFile();
     void sampleLessonStartsAQuiz();
 };
@@ -451,6 +453,22 @@ void TrainerQuizTest::cancelledDialogKeepsTheOpenFile()
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("window"));
     fixture.Answer(QStringLiteral("okno"));
     QCOMPARE(fixture.answerer.Messages(), QStringList{kRight});
+}
+
+void TrainerQuizTest::damagedFileIsReported()
+{
+    Fixture fixture;
+    QList<QVariantList> rows;
+    for (int i = 0; i < 2000; ++i)
+        rows << QVariantList{QStringLiteral("word %1").arg(i), QStringLiteral("slovo %1").arg(i)};
+    const QString path = fixture.Vocabulary(QStringLiteral("damaged.ang"), rows);
+    testsupport::DamageSecondHalf(path);
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    QCOMPARE(fixture.answerer.Messages().size(), 1);
+    const QString message = fixture.answerer.Messages().first();
+    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("malformed")), qPrintable(message));
+    QCOMPARE(fixture.Text("Text6"), QString());
 }
 
 void TrainerQuizTest::wordCountFollowsTheFile()

@@ -6,6 +6,7 @@
 #include "common/FileDialog.h"
 #include "common/Units.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -467,6 +469,29 @@ private slots:
         // The exercise wrote nothing to the database.
         QCOMPARE(files::ReadRows(path), Dictation(kSentences));
         QCOMPARE(answerer_->Messages(), QStringList{});
+    }
+
+    void damagedDatabaseIsReportedNotTakenForTheEnd()
+    {
+        QVariantList sentences;
+        for (int i = 0; i < 400; ++i)
+            sentences << QStringLiteral("Sentence number %1 of a long dictation.").arg(i);
+        const QString path = MakeDatabase(sentences);
+        testsupport::DamageSecondHalf(path);
+        Open(path);
+        QCOMPARE(Shown("Text2"), sentences[0].toString());
+        int checked = 0;
+        while (answerer_->Messages().isEmpty() && checked < sentences.size()) {
+            Find<QLineEdit>("Text1")->setText(Shown("Text2"));
+            Press("Command1");
+            ++checked;
+        }
+        QCOMPARE(answerer_->Messages().size(), 1);
+        const QString message = answerer_->Messages().first();
+        QVERIFY2(message.contains(path) && message.contains(QStringLiteral("malformed")), qPrintable(message));
+        QCOMPARE(answerer_->seen.last().icon, static_cast<int>(QMessageBox::Warning));
+        QVERIFY(checked > 1);
+        QVERIFY(!Shown("Text2").isEmpty());  // still on the last sentence read
     }
 
     void storeEditsWritesNothing()

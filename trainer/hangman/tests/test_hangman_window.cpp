@@ -7,6 +7,7 @@
 #include "common/FileDialog.h"
 #include "common/Units.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
 #include <QLineEdit>
@@ -241,6 +242,7 @@ private slots:
     void cancelAtFirstOpening();
     void cancelLaterKeepsDatabase();
     void unusableFileKeepsDatabase();
+    void damagedFileIsReportedNotTakenForTheEnd();
     void tableLackingFieldsStillPlays();
     void lastWordAndEndOfTable();
     void noDatabaseLettersDoNothing();
@@ -560,6 +562,26 @@ void TestHangmanWindow::unusableFileKeepsDatabase()
     QCOMPARE(f.SlotTexts().constFirst(), QStringLiteral("c"));
     f.Click("at");
     QCOMPARE(f.answerer.Messages(), (QStringList{kWordDone, kNoMoreWords}));
+}
+
+void TestHangmanWindow::damagedFileIsReportedNotTakenForTheEnd()
+{
+    Fixture f;
+    QList<QVariantList> words;
+    for (int i = 0; i < 200; ++i)
+        words << Word("ox", QStringLiteral("Clue %1: a long clue that fills the page of the file a little faster.").arg(i));
+    const QString path = f.MakeWords("damaged", words);
+    testsupport::DamageSecondHalf(path);
+    f.Open(path);
+    int done = 0;
+    while (f.answerer.Messages().count(kWordDone) == done && done < words.size()) {
+        f.Click("ox");
+        ++done;
+    }
+    const QStringList messages = f.answerer.Messages();
+    QCOMPARE(messages.count(kNoMoreWords), 0);
+    QVERIFY2(messages.last().contains(path) && messages.last().contains(QStringLiteral("malformed")), qPrintable(messages.last()));
+    QVERIFY(done > 1 && done < words.size());
 }
 
 void TestHangmanWindow::tableLackingFieldsStillPlays()
