@@ -83,6 +83,13 @@ private:
 
     QMediaPlayer* Player() { return control_->findChild<QMediaPlayer*>(); }
 
+    // The player has nothing more to say: it has no file, has given up on it, or has played it through.
+    static bool AtRest(const QMediaPlayer* player)
+    {
+        const QMediaPlayer::MediaStatus status = player->mediaStatus();
+        return status == QMediaPlayer::NoMedia || status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia;
+    }
+
     // Skips where this machine's Qt has no media backend to play with.
     bool RequireBackend()
     {
@@ -185,19 +192,31 @@ private slots:
         // The message comes after the commands have returned, once, with the program's caption.
         QCOMPARE(answerer_->seen.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(answerer_->seen.size(), 1, kLoadTimeoutMs);
-        QTest::qWait(200);
+        if (const QMediaPlayer* player = Player())
+            QTRY_VERIFY_WITH_TIMEOUT(AtRest(player), kLoadTimeoutMs);
+        QCoreApplication::processEvents();
         QCOMPARE(answerer_->seen.size(), 1);
         QCOMPARE(answerer_->seen[0].title, QStringLiteral("Lexora"));
         QVERIFY2(answerer_->seen[0].text.startsWith(message), qPrintable(answerer_->seen[0].text));
 
-        // The next play reports again; a playable file then plays without a word.
+        // The next opening reports again.
         answerer_->Clear();
         Run(stored, {MediaControl::Command::Close, MediaControl::Command::Open});
+        QTRY_COMPARE_WITH_TIMEOUT(answerer_->seen.size(), 1, kLoadTimeoutMs);
+    }
+
+    void playableFileAfterAFailurePlaysWithoutAWord()
+    {
+        if (!RequireBackend())
+            QSKIP("Qt Multimedia has no media backend on this machine");
+        Run(QStringLiteral("zvuky\\chyba.wav"), {MediaControl::Command::Close, MediaControl::Command::Open});
         QTRY_COMPARE_WITH_TIMEOUT(answerer_->seen.size(), 1, kLoadTimeoutMs);
         answerer_->Clear();
         Run(QStringLiteral("ton.wav"), {MediaControl::Command::Close, MediaControl::Command::Open,
                                         MediaControl::Command::Prev, MediaControl::Command::Play});
-        QTest::qWait(200);
+        // Played through to its end, the tone has had every chance to fail.
+        QTRY_COMPARE_WITH_TIMEOUT(Player()->mediaStatus(), QMediaPlayer::EndOfMedia, kLoadTimeoutMs);
+        QCoreApplication::processEvents();
         QCOMPARE(answerer_->seen.size(), 0);
     }
 
@@ -206,9 +225,9 @@ private slots:
         // With no database open the window hands over an empty name: nothing to play, nothing to say.
         Run(QString(), {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
                         MediaControl::Command::Play});
-        QTest::qWait(50);
+        QVERIFY(!Player());  // no player, so only a message already queued could still come
+        QCoreApplication::processEvents();
         QCOMPARE(answerer_->seen.size(), 0);
-        QVERIFY(!Player());
     }
 
     void noSoundOutputIsSaidOnce()
