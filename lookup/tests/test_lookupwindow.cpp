@@ -5,6 +5,7 @@
 #include "lookup/DataGrid.h"
 #include "lookup/Filter.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WorkingFolder.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -17,10 +18,9 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using namespace lookupfixture;
 
@@ -76,16 +76,14 @@ private slots:
 
     void init()
     {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
+        folder_.emplace();
+        QVERIFY(folder_->IsValid());
         MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
     }
 
     void cleanup()
     {
         delete window_.data();
-        QDir::setCurrent(QDir::tempPath());
         folder_.reset();
     }
 
@@ -627,7 +625,7 @@ private:
         QCoreApplication::processEvents();  // the delegate commits and closes the editor a moment later
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::optional<testsupport::WorkingFolder> folder_;
     QPointer<lookup::LookupWindow> window_;
 };
 

@@ -1,5 +1,7 @@
 #include "LookupFixture.h"
 
+#include "tests/support/DbTool.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,17 +32,6 @@ void Write(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-// Runs the database tool; returns its exit code and fails the test on a crash.
-int RunTool(const QStringList& arguments, const QString& folder)
-{
-    QProcess tool;
-    tool.setWorkingDirectory(folder);
-    tool.start(QStringLiteral(LEXORA_TOOL), arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return tool.exitCode();
-}
-
 }  // namespace
 
 // The data the run folder gets: the dictionary from FreeDict, the postal codes of the whole country and
@@ -68,7 +59,7 @@ private slots:
         QTemporaryDir folder;
         Write(folder.filePath(QStringLiteral("test.index")), index);
         Write(folder.filePath(QStringLiteral("test.dict")), dict);
-        QCOMPARE(RunTool({"freedict", "Slovnik.slo", "test.index", "test.dict"}, folder.path()), 0);
+        QCOMPARE(testsupport::RunTool({"freedict", "Slovnik.slo", "test.index", "test.dict"}, folder.path()).exitCode, 0);
 
         const QList<QStringList> rows = FileRows(folder.filePath(QStringLiteral("Slovnik.slo")));
         const QList<QStringList> expected{
@@ -85,7 +76,7 @@ private slots:
 
         // An index that points past the dictionary makes no file.
         Write(folder.filePath(QStringLiteral("bad.index")), "x\tA\t" + DictdNumber(dict.size() + 1) + "\n");
-        QCOMPARE(RunTool({"freedict", "bad.slo", "bad.index", "test.dict"}, folder.path()), 1);
+        QCOMPARE(testsupport::RunTool({"freedict", "bad.slo", "bad.index", "test.dict"}, folder.path()).exitCode, 1);
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("bad.slo"))));
     }
 
@@ -197,7 +188,7 @@ private:
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBTOOL"), QStringLiteral(LEXORA_TOOL));
+        environment.insert(QStringLiteral("DBTOOL"), testsupport::ToolPath());
         environment.insert(QStringLiteral("DATA"), QStringLiteral(LEXORA_SOURCE_DIR "/data"));
         environment.insert(QStringLiteral("RUN"), run);
         process.setProcessEnvironment(environment);

@@ -5,6 +5,7 @@
 #include "common/desktop/HelpWindow.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +14,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using namespace lookupfixture;
 
@@ -52,9 +52,8 @@ private slots:
 
     void init()
     {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
+        folder_.emplace();
+        QVERIFY(folder_->IsValid());
         MakeFile(kPostcodesFile, files::FileKind::Postcodes,
                  {{QStringLiteral("Žilina"), QStringLiteral("010 01")}, {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
     }
@@ -62,7 +61,6 @@ private slots:
     void cleanup()
     {
         delete window_.data();
-        QDir::setCurrent(QDir::tempPath());
         folder_.reset();
     }
 
@@ -193,7 +191,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::optional<testsupport::WorkingFolder> folder_;
     QPointer<lookup::LookupWindow> window_;
 };
 

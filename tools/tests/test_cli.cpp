@@ -1,9 +1,10 @@
 #include "tools/Commands.h"
+
 #include "files/WordFiles.h"
+#include "tests/support/DbTool.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -31,33 +32,17 @@ private slots:
     void exportKeepsAnExistingOutput();
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Result Tool(const QStringList& arguments, const QByteArray& input = {});
+    using Result = testsupport::ToolResult;
+    Result Tool(const QStringList& arguments, const QByteArray& input = {})
+    {
+        return testsupport::RunTool(arguments, dir_->path(), input);
+    }
     QString Path(const QString& name) const { return dir_->filePath(name); }
     void Write(const QString& name, const QByteArray& bytes);
     QByteArray Bytes(const QString& name) const;
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
-
-CliTest::Result CliTest::Tool(const QStringList& arguments, const QByteArray& input)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir_->path());
-    process.start(QStringLiteral(LEXORA_TOOL), arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 void CliTest::Write(const QString& name, const QByteArray& bytes)
 {

@@ -1,10 +1,10 @@
 #include "trainer/dictation/SoundFile.h"
 
 #include "files/WordFiles.h"
+#include "tests/support/DbTool.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,24 +14,13 @@ class TestDictationTool : public QObject {
     Q_OBJECT
 
 private:
-    struct Result {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Result = testsupport::ToolResult;
 
     std::unique_ptr<QTemporaryDir> folder_;
 
     Result Tool(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
-        QProcess process;
-        process.setWorkingDirectory(folder_->path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(LEXORA_TOOL), arguments);
-        if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return testsupport::RunTool(arguments, folder_->path(), {}, environment);
     }
 
     QString Path(const QString& name) const { return folder_->filePath(name); }

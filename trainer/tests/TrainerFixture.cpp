@@ -21,21 +21,22 @@ QList<QVariantList> EightWords()
             {QStringLiteral("water"), QStringLiteral("voda")},    {QStringLiteral("apple"), QStringLiteral("jablko")}};
 }
 
-Fixture::Fixture() : previousFolder_(QDir::currentPath())
+Fixture::Fixture()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QDir::setCurrent(folder_.path());
+    if (!folder_.IsValid())
+        qFatal("cannot work in a folder of the test's own");
 }
 
 Fixture::~Fixture()
 {
+    // The window goes while the working folder is still the current one.
     window_.reset();
-    QDir::setCurrent(previousFolder_);
 }
 
 QString Fixture::Path(const QString& name) const
 {
-    return folder_.filePath(name);
+    return folder_.FilePath(name);
 }
 
 QString Fixture::Vocabulary(const QString& name, const QList<QVariantList>& rows) const
@@ -71,6 +72,14 @@ trainer::MainWindow* Fixture::Start()
         qFatal("the main window was not shown");
     answerer.Clear();
     return window_.get();
+}
+
+QString Fixture::StartWith(const QString& name, const QList<QVariantList>& rows)
+{
+    const QString path = Vocabulary(name, rows);
+    Start();
+    OpenThroughDialog(path);
+    return path;
 }
 
 QAction* Fixture::Action(const char* name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/WorkingFolder.h"
 #include "trainer/MainWindow.h"
 
 #include <QAction>
@@ -11,7 +12,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <memory>
@@ -37,6 +37,9 @@ public:
 
     // Builds the main window (running its start-up), shows it and forgets the boxes shown so far.
     trainer::MainWindow* Start();
+    // How most tests begin: a vocabulary file holding `rows`, the main window started, and the file
+    // opened through its dialog. Returns the file's path.
+    QString StartWith(const QString& name, const QList<QVariantList>& rows);
     trainer::MainWindow* window() const { return window_.get(); }
 
     // A control of the main window itself, never one of the exercise windows it owns.
@@ -62,8 +65,7 @@ public:
     testsupport::ModalAnswerer answerer;
 
 private:
-    QString previousFolder_;
-    QTemporaryDir folder_;
+    testsupport::WorkingFolder folder_;
     std::unique_ptr<trainer::MainWindow> window_;
 };
 

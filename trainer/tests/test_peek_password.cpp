@@ -1,9 +1,10 @@
 // The peek password: kept as a salted hash, with "tabun" until a teacher sets another one with dbtool.
 #include "trainer/PeekPassword.h"
 
+#include "tests/support/DbTool.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,16 +55,7 @@ int PeekPasswordTest::Tool(const QStringList& arguments, const QByteArray& input
     // The tool finds the trainer's settings in the configuration folder the environment names.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LEXORA_TOOL), QStringList{QStringLiteral("peek-password")} + arguments);
-    if (!process.waitForStarted())
-        return -1;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return process.exitCode();
+    return testsupport::RunTool(QStringList{QStringLiteral("peek-password")} + arguments, {}, input, environment).exitCode;
 }
 
 void PeekPasswordTest::defaultPassword_data()

@@ -58,9 +58,7 @@ private slots:
 void TrainerEditingTest::editModeShowsItsButtons()
 {
     Fixture fixture;
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     for (const char* name : {"Command2", "Command3", "Command9", "Command10", "Command13", "odpoved"})
         QVERIFY2(fixture.Shown(name), name);
@@ -90,9 +88,7 @@ void TrainerEditingTest::editsThroughBothBoxesAreStoredAtTheMove()
     QFETCH(QVariantList, stored);
     Fixture fixture;
     fixture.WriteSetup(setup);
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     fixture.Type("otazka", QStringLiteral("sunshine"));
     fixture.Type("odpoved", QStringLiteral("slniečko"));
@@ -108,9 +104,7 @@ void TrainerEditingTest::editsDuringTheQuizAreStoredByOk()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command7");
     fixture.Type("otazka", QStringLiteral("Sun"));
     fixture.Answer(QStringLiteral("slnko"));
@@ -121,9 +115,7 @@ void TrainerEditingTest::addAndDelete()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     fixture.Click("Command2");
     fixture.Click("Command10");
@@ -153,9 +145,7 @@ void TrainerEditingTest::bothEndsOfTheTable()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     fixture.Click("Command3");
     QCOMPARE(fixture.Text("otazka"), QString());
@@ -203,9 +193,7 @@ void TrainerEditingTest::leavingEditModeBeforeAnyQuiz()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     fixture.Click("Command13");
     QVERIFY(fixture.Shown("Command4"));
@@ -255,9 +243,7 @@ void TrainerEditingTest::peek()
     QFETCH(bool, shown);
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command7");
     fixture.answerer.Clear();
     if (cancel)
@@ -278,9 +264,7 @@ void TrainerEditingTest::peekStaysThroughTheQuizUntilHidden()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command7");
     fixture.answerer.AnswerInput(QStringLiteral("tabun"));
     fixture.Action("he")->trigger();
@@ -300,9 +284,7 @@ void TrainerEditingTest::peekStaysThroughTheQuizUntilHidden()
 void TrainerEditingTest::peekDuringEditMode()
 {
     Fixture fixture;
-    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
     fixture.answerer.AnswerInput(QStringLiteral("tabun"));
     fixture.Click("Command5");

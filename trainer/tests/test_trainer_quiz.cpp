@@ -189,9 +189,7 @@ void TrainerQuizTest::wholeQuiz()
     Fixture fixture;
     fixture.WriteSetup(direction == kEnglish ? "0\r\n3\r\n\r\n" : "1\r\n3\r\n\r\n");
     const QList<QVariantList> words = EightWords();
-    const QString path = fixture.Vocabulary(QStringLiteral("lesson.ang"), words);
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lesson.ang"), words);
     QCOMPARE(fixture.Text("otazka"), QString());  // not bound before the quiz starts
     QCOMPARE(fixture.Text("Text3"), QString());
     fixture.Click("Command7");
@@ -239,9 +237,7 @@ void TrainerQuizTest::judging()
     QFETCH(bool, right);
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("lesson.ang"), EightWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lesson.ang"), EightWords());
     fixture.Click("Command7");
     fixture.Answer(typed);
     QCOMPARE(fixture.answerer.Messages(), QStringList{right ? kRight : QStringLiteral("dom")});
@@ -254,9 +250,7 @@ void TrainerQuizTest::emptyAnswerIsRightForAnEmptyWord()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("nulls.ang"), {{QStringLiteral("ghost"), QVariant()}});
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("nulls.ang"), {{QStringLiteral("ghost"), QVariant()}});
     fixture.Click("Command7");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("ghost"));
     fixture.Answer(QString());
@@ -283,9 +277,7 @@ void TrainerQuizTest::menuStartQuizAfterButtonIsDisabled()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("lesson.ang"), EightWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lesson.ang"), EightWords());
     fixture.Click("Command7");
     fixture.Answer(QStringLiteral("dom"));
     fixture.Answer(QStringLiteral("wrong"));
@@ -306,9 +298,7 @@ void TrainerQuizTest::restartGoesBackAndKeepsButtons()
 {
     Fixture fixture;
     fixture.WriteSetup("1\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("lesson.ang"), EightWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lesson.ang"), EightWords());
 
     // Before any quiz the button "Ok" stays hidden and the counters show zero.
     fixture.Click("Command6");
@@ -362,9 +352,7 @@ void TrainerQuizTest::directionChangeDuringQuiz()
 {
     Fixture fixture;
     fixture.WriteSetup("1\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("lesson.ang"), EightWords());
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lesson.ang"), EightWords());
     fixture.Click("Command7");
     fixture.Answer(QStringLiteral("house"));
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("okno"));
@@ -384,10 +372,8 @@ void TrainerQuizTest::lastWordAndPastIt()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(
+    fixture.StartWith(
         QStringLiteral("two.ang"), {{QStringLiteral("sun"), QStringLiteral("slnko")}, {QStringLiteral("moon"), QStringLiteral("mesiac")}});
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
     fixture.Click("Command7");
     fixture.Answer(QStringLiteral("slnko"));
     fixture.Answer(QStringLiteral("mesiac"));
@@ -509,9 +495,7 @@ void TrainerQuizTest::sampleLessonStartsAQuiz()
 
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("lekcia1.ang"), rows);
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    fixture.StartWith(QStringLiteral("lekcia1.ang"), rows);
     QCOMPARE(fixture.Text("Text6"), QString::number(rows.size()));
     fixture.Click("Command7");
     QCOMPARE(fixture.Text("otazka"), rows[0][0].toString());

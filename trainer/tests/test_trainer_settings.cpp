@@ -185,9 +185,7 @@ void TrainerSettingsTest::pendingEditIsStoredAtTheEnd()
 {
     QFETCH(bool, closeBox);
     Fixture fixture;
-    const QString path = fixture.Vocabulary(QStringLiteral("two.ang"), kWords);
-    fixture.Start();
-    fixture.OpenThroughDialog(path);
+    const QString path = fixture.StartWith(QStringLiteral("two.ang"), kWords);
     fixture.Click("Command1");
     fixture.Type("otazka", QStringLiteral("slniečko"));
     fixture.Type("odpoved", QStringLiteral("sunshine"));

@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,24 +50,6 @@ QVariantList Word(const QString& word, const QString& clue)
     return Fields(letters, clue);
 }
 
-QVariant StoredClue(const QString& path, int row)
-{
-    QVariant clue;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT \"6\" FROM zamestnanci ORDER BY rowid LIMIT 1 OFFSET ?"));
-            query.addBindValue(row);
-            if (query.exec() && query.next())
-                clue = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return clue;
-}
-
 // Notes whether Timer1 runs at the moment each message box appears.
 class MessageWatcher : public QObject {
 public:
@@ -87,21 +67,6 @@ protected:
 private:
     const QTimer* timer_;
 };
-
-// Makes a file of a layout the database tool does not make.
-void RunSql(const QString& path, const QStringList& statements)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(statement), qPrintable(statement));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("make"));
-}
 
 // The trainer's main window stands in as the parent; the hangman window is shown beside it.
 struct Fixture {
@@ -588,7 +553,8 @@ void TestHangmanWindow::tableLackingFieldsStillPlays()
 {
     Fixture f;
     const QString path = f.dir.filePath("short.man");
-    RunSql(path, {R"(CREATE TABLE zamestnanci ("1" TEXT, "2" TEXT, "6" TEXT))",
+    // A layout the database tool does not make.
+    testsupport::ExecSql(path, {R"(CREATE TABLE zamestnanci ("1" TEXT, "2" TEXT, "6" TEXT))",
                   R"(INSERT INTO zamestnanci VALUES ('o', 'x', 'vôl'))"});
     f.Open(path);
     // The fields it has are bound; the missing ones leave their boxes empty.
@@ -660,8 +626,8 @@ void TestHangmanWindow::editedClueStored()
     } else {
         delete f.window;
     }
-    QCOMPARE(StoredClue(path, 0).toString(), QStringLiteral("velka macka"));
-    QCOMPARE(StoredClue(path, 1).toString(), QStringLiteral("pes"));
+    QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid LIMIT 2)")),
+             (QVariantList{QStringLiteral("velka macka"), QStringLiteral("pes")}));
 }
 
 void TestHangmanWindow::mouthAnimationAfterTheLoss()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A temporary folder made the current one for as long as it lives, as the programs find their fixed
+// files ("setup.dll", "rsp.dat", "data/Slovnik.slo") in the current folder. The folder that was
+// current before is current again afterwards.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    // False when the folder could not be made or entered.
+    bool IsValid() const { return entered_; }
+    QString Path() const { return folder_.path(); }
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QString previous_;
+    QTemporaryDir folder_;
+    bool entered_ = false;
+};
+
+}  // namespace testsupport
