@@ -262,7 +262,7 @@ private slots:
 
     void headingClickReSorts()
     {
-        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        QVERIFY(ShowDictionary());
         Type(SearchBox(window_, 0), QStringLiteral("č"));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
 
@@ -285,9 +285,7 @@ private slots:
 
     void editsReachTheFile()
     {
-        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
 
@@ -359,9 +357,7 @@ private slots:
         const QList<QStringList> before = FileRows(kDictionaryFile);
         testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(refused)});
         testsupport::ModalAnswerer answerer;
-        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -416,9 +412,7 @@ private slots:
     {
         testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(QStringLiteral("INSERT"))});
         testsupport::ModalAnswerer answerer;
-        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
         const int newLine = model->rowCount() - 1;
@@ -446,9 +440,7 @@ private slots:
     void rowBeingAddedCanBeDropped()
     {
         QFETCH(bool, escape);
-        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
         const int newLine = model->rowCount() - 1;
@@ -602,6 +594,14 @@ private slots:
     }
 
 private:
+    // Opens the dictionary and shows it, as the trainer does; false when it does not appear.
+    bool ShowDictionary()
+    {
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_);
+    }
+
     static QLineEdit* StartEdit(QTableView* grid, const QModelIndex& cell)
     {
         grid->setCurrentIndex(cell);

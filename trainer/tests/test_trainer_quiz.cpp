@@ -49,6 +49,7 @@ private slots:
     void nothingToAskIsNotCounted();
     void cancelledDialogKeepsTheOpenFile();
     void damagedFileIsReported();
+    void missingColumnIsNamed();
     void wordCountFollowsTheFile();
     void sampleLessonStartsAQuiz();
 };
@@ -455,6 +456,21 @@ void TrainerQuizTest::damagedFileIsReported()
     const QString message = fixture.answerer.Messages().first();
     QVERIFY2(message.contains(path) && message.contains(QStringLiteral("malformed")), qPrintable(message));
     QCOMPARE(fixture.Text("Text6"), QString());
+}
+
+void TrainerQuizTest::missingColumnIsNamed()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Path(QStringLiteral("english.ang"));
+    testsupport::ExecSql(path, {QStringLiteral("CREATE TABLE Anglictina (Anglicky TEXT)"),
+                                QStringLiteral("INSERT INTO Anglictina VALUES ('house')")});
+    fixture.Start();
+    fixture.OpenThroughDialog(path);
+    fixture.Click("Command7");
+    // The question still shows; the missing answer column is named once.
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("house"));
+    QCOMPARE(fixture.answerer.Messages(), QStringList{QStringLiteral("V tabuľke „Anglictina“ nie je pole „Cesky“.")});
 }
 
 void TrainerQuizTest::wordCountFollowsTheFile()
