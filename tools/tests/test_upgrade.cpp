@@ -1,4 +1,5 @@
 #include "common/Collation.h"
+#include "tests/support/DbTool.h"
 #include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 constexpr int kPostcodesKind = static_cast<int>(FileKind::Postcodes);
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = testsupport::ToolResult;
 
 // Runs a command line and waits for it; a crash gives the exit code -1.
 Result Run(const QString& program, const QStringList& arguments)
@@ -35,7 +32,7 @@ Result Run(const QString& program, const QStringList& arguments)
 
 Result Tool(const QStringList& arguments)
 {
-    return Run(QStringLiteral(LEXORA_TOOL), arguments);
+    return testsupport::RunTool(arguments);
 }
 
 QByteArray Bytes(const QString& path)
@@ -137,7 +134,7 @@ private slots:
         const QString limitKiB = QString::number(before.size() / 1024 + 1);
         const Result full = Run(QStringLiteral("bash"), {QStringLiteral("-c"),
                                                          QStringLiteral("trap '' XFSZ; ulimit -f \"$1\"; exec \"$0\" upgrade \"$2\""),
-                                                         QStringLiteral(LEXORA_TOOL), limitKiB, path_});
+                                                         testsupport::ToolPath(), limitKiB, path_});
         QCOMPARE(full.exitCode, 1);
         QVERIFY2(full.err.contains(QStringLiteral("cannot be upgraded")), qPrintable(full.err));
         // Nothing is left for the next reader to undo.
