@@ -1,18 +1,11 @@
 #pragma once
 
 #include "LookupWindow.h"
+#include "common/widgets/Geometry.h"
 
 #include <QString>
 
 namespace lookup {
-
-// A control's place in twips: inside Frame1 for the frame's controls, else inside the client area.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Everything in which the two configurations of the lookup window differ.
 struct Design {
@@ -27,12 +20,13 @@ struct Design {
     QString heading1;
     QString heading2;
     QString messageCaption;  // the caption of message boxes: the program's title
-    Place frame1;
-    Place label1Place;
-    Place text0;
-    Place label2Place;
-    Place text1;
-    Place grid;
+    // Places in twips: inside Frame1 for the frame's controls, else inside the client area.
+    common::Place frame1;
+    common::Place label1Place;
+    common::Place text0;
+    common::Place label2Place;
+    common::Place text1;
+    common::Place grid;
 };
 
 const Design& DesignOf(Configuration configuration);

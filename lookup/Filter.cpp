@@ -4,7 +4,7 @@
 #include "common/LikePattern.h"
 #include "common/Schema.h"
 #include "common/SqlFunctions.h"
-#include "common/Units.h"
+#include "common/widgets/Geometry.h"
 
 #include <QStringList>
 

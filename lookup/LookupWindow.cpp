@@ -5,13 +5,14 @@
 #include "Design.h"
 #include "Filter.h"
 #include "GridModel.h"
-#include "common/Colors.h"
 #include "common/DataControl.h"
-#include "common/Fonts.h"
-#include "common/Messages.h"
 #include "common/Schema.h"
-#include "common/Units.h"
 #include "common/desktop/HelpPage.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/Geometry.h"
+#include "common/widgets/Messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ namespace lookup {
 
 namespace {
 
+namespace controls = common::controls;
 namespace schema = common::schema;
 
 constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
@@ -109,26 +111,19 @@ void LookupWindow::CreateControls()
     // The controls lie in a client area of the design's size below the menu bar.
     client_ = new QWidget(this);
     client_->setFixedSize(common::TwipsToPixels(design_.clientWidth), common::TwipsToPixels(design_.clientHeight));
-    const auto place = [](QWidget* control, const Place& at) { common::PlaceAt(control, at.left, at.top, at.width, at.height); };
 
-    Frame1 = new QGroupBox(QStringLiteral("Hladaj"), client_);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, design_.frame1);
+    Frame1 = controls::Frame(client_, "Frame1", QStringLiteral("Hladaj"), design_.frame1);
     if (configuration_ == Configuration::Dictionary)
         common::SetBackground(Frame1, common::FromBgr(kDictionaryFrameBackground));
     new ReadableText(Frame1, QPalette::Window, QPalette::WindowText);
 
-    const auto label = [&](const char* name, const QString& caption, const Place& at) {
-        auto* control = new QLabel(caption, Frame1);
-        control->setObjectName(QLatin1String(name));
-        place(control, at);
+    const auto label = [this](const char* name, const QString& caption, const common::Place& place) {
+        QLabel* control = controls::Label(Frame1, name, caption, place);
         new ReadableText(control, QPalette::Window, QPalette::WindowText);
         return control;
     };
-    const auto searchBox = [&](int index, const Place& at) {
-        auto* control = new QLineEdit(Frame1);
-        control->setObjectName(QStringLiteral("Text1_%1").arg(index));
-        place(control, at);
+    const auto searchBox = [this](int index, const common::Place& place) {
+        QLineEdit* control = controls::TextBox(Frame1, QStringLiteral("Text1_%1").arg(index), place);
         KeepSystemColours(control);
         return control;
     };
@@ -137,9 +132,7 @@ void LookupWindow::CreateControls()
     Label2 = label("Label2", design_.label2, design_.label2Place);
     Text1[1] = searchBox(1, design_.text1);
 
-    DBGrid1 = new DataGrid(client_);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    place(DBGrid1, design_.grid);
+    DBGrid1 = controls::Placed(new DataGrid(client_), "DBGrid1", design_.grid);
     DBGrid1->SetCaption(design_.gridCaption);
     DBGrid1->verticalHeader()->setFixedWidth(common::TwipsToPixels(kRecordSelectorWidth));
 }
@@ -150,24 +143,14 @@ void LookupWindow::CreateMenu()
     // The dictionary has no title bar: its menu, with the only way to close it, stays inside the window.
     menuBar_->setNativeMenuBar(false);
     KeepSystemColours(menuBar_);
-    const auto menu = [this](const char* name, const QString& caption) {
-        QMenu* created = menuBar_->addMenu(caption);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    };
-    const auto item = [](QMenu* owner, const char* name, const QString& caption) {
-        QAction* action = owner->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
     if (configuration_ == Configuration::Dictionary) {
-        opt = menu("opt", QStringLiteral("&Funkce"));
-        kon = item(opt, "kon", QStringLiteral("Koniec"));
+        opt = controls::Menu(menuBar_, "opt", QStringLiteral("&Funkce"));
+        kon = controls::MenuItem(opt, "kon", QStringLiteral("Koniec"));
     } else {
-        files = menu("files", QStringLiteral("File"));
-        kon = item(files, "kon", QStringLiteral("&Konec"));
-        help = menu("help", QStringLiteral("Help"));
-        about = item(help, "about", QStringLiteral("About"));
+        files = controls::Menu(menuBar_, "files", QStringLiteral("File"));
+        kon = controls::MenuItem(files, "kon", QStringLiteral("&Konec"));
+        help = controls::Menu(menuBar_, "help", QStringLiteral("Help"));
+        about = controls::MenuItem(help, "about", QStringLiteral("About"));
         about->setShortcut(QKeySequence::HelpContents);  // the desktops' usual key for help
         connect(about, &QAction::triggered, this, &LookupWindow::AboutClick);
     }

@@ -5,8 +5,8 @@
 #include "Texts.h"
 
 #include "common/DataControl.h"
-#include "common/Messages.h"
 #include "common/desktop/HelpPage.h"
+#include "common/widgets/Messages.h"
 #include "lookup/LookupWindow.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/hangman/HangmanWindow.h"

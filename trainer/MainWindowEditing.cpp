@@ -4,7 +4,7 @@
 #include "Texts.h"
 
 #include "common/DataControl.h"
-#include "common/Messages.h"
+#include "common/widgets/Messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

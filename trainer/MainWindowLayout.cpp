@@ -2,13 +2,13 @@
 #include "MainWindow.h"
 
 #include "Appearance.h"
-#include "Controls.h"
 #include "SettingsPanel.h"
 
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
-#include "common/Fonts.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
 
 #include <QAction>
 #include <QFont>
@@ -24,7 +24,8 @@ namespace trainer {
 
 namespace {
 
-using controls::Twips;
+namespace controls = common::controls;
+using common::Place;
 
 constexpr int kClientWidth = 8295;
 constexpr int kClientHeight = 6555;
@@ -38,28 +39,21 @@ constexpr int kStatisticsLineWidth = 3120;
 constexpr int kStatisticsLineTops[] = {600, 1080, 1560};
 constexpr double kQuizPointSize = 9.75;
 
-QLineEdit* QuizBox(QWidget* parent, const char* name, Twips place)
+QLineEdit* QuizBox(QWidget* parent, const char* name, const Place& place)
 {
-    QLineEdit* box = controls::Box(parent, name, place);
+    QLineEdit* box = controls::TextBox(parent, name, place);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(common::DesignFont(kQuizPointSize, true));
-    common::SetBackground(box, common::FromBgr(controls::kDesignBoxes));
+    common::SetBackground(box, common::FromBgr(kDesignBoxes));
     return box;
 }
 
 QLineEdit* CounterBox(QWidget* parent, const char* name, int top)
 {
-    QLineEdit* box = controls::Box(parent, name, {kCounterBoxLeft, top, kCounterBoxWidth, kCounterBoxHeight});
+    QLineEdit* box = controls::TextBox(parent, name, {kCounterBoxLeft, top, kCounterBoxWidth, kCounterBoxHeight});
     box->setReadOnly(true);
-    common::SetBackground(box, common::FromBgr(controls::kDesignBoxes));
+    common::SetBackground(box, common::FromBgr(kDesignBoxes));
     return box;
-}
-
-QAction* Item(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ void MainWindow::BuildControls()
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
-    common::SetBackground(client_, common::FromBgr(controls::kDesignBackground));
+    common::SetBackground(client_, common::FromBgr(kDesignBackground));
     setCentralWidget(client_);
 
     Command8 = controls::Button(client_, "Command8", QStringLiteral("Otvoriť Lexora"), {0, 0, 1455, 495});
@@ -94,8 +88,8 @@ void MainWindow::BuildControls()
     Command4->hide();
     Label9 = controls::Label(client_, "Label9", QStringLiteral("Správný preklad:"), {120, 2160, 1695, 255});
     Label9->setFont(common::DesignFont(kQuizPointSize));
-    common::SetBackground(Label9, common::FromBgr(controls::kDesignBackground));
-    Text2 = controls::Box(client_, "Text2", {120, 2520, 3975, 375});
+    common::SetBackground(Label9, common::FromBgr(kDesignBackground));
+    Text2 = controls::TextBox(client_, "Text2", {120, 2520, 3975, 375});
     common::SetBackground(Text2, common::SystemColorValue(common::SystemColor::WindowBackground));
     BuildStatistics();
 
@@ -103,7 +97,7 @@ void MainWindow::BuildControls()
     Label5 = controls::Label(Frame1, "Label5", QStringLiteral("Label5"), {120, 160, 2505, 255});
     Label4 = controls::Label(Frame1, "Label4", QStringLiteral("Label4"), {2880, 160, 1005, 255});
     for (QWidget* area : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)})
-        common::SetBackground(area, common::FromBgr(controls::kDesignBackground));
+        common::SetBackground(area, common::FromBgr(kDesignBackground));
 
     BuildEditingButtons();
     Frame4 = new SettingsPanel(client_);
@@ -120,7 +114,7 @@ void MainWindow::BuildControls()
 
 void MainWindow::BuildStatistics()
 {
-    const QColor design = common::FromBgr(controls::kDesignBackground);
+    const QColor design = common::FromBgr(kDesignBackground);
     Frame2 = controls::Frame(client_, "Frame2", QStringLiteral("Statistika"), {0, 3120, 3135, 2295});
     Label8 = controls::Label(Frame2, "Label8", QStringLiteral("Úspešnosť:"), {120, 340, 1215, 255});
     Text3 = CounterBox(Frame2, "Text3", 200);
@@ -150,27 +144,24 @@ void MainWindow::BuildEditingButtons()
 
 void MainWindow::BuildMenus()
 {
-    file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("file"));
-    open = Item(file, "open", QStringLiteral("Otvor"));
+    file = controls::Menu(menuBar(), "file", QStringLiteral("File"));
+    open = controls::MenuItem(file, "open", QStringLiteral("Otvor"));
     file->addSeparator()->setObjectName(QStringLiteral("break"));
-    end = Item(file, "end", QStringLiteral("Koniec"));
+    end = controls::MenuItem(file, "end", QStringLiteral("Koniec"));
 
-    soft = menuBar()->addMenu(QStringLiteral("Program"));
-    soft->setObjectName(QStringLiteral("soft"));
-    begin = Item(soft, "begin", QStringLiteral("Začať skúšanie"));
-    skon = Item(soft, "skon", QStringLiteral("Od začiatku"));
-    lisning = Item(soft, "lisning", QStringLiteral("Počúvanie"));
-    hangman = Item(soft, "hangman", QStringLiteral("Obesenec"));
-    slovnik = Item(soft, "slovnik", QStringLiteral("Slovník"));
-    he = Item(soft, "he", QStringLiteral("Pomoc"));
+    soft = controls::Menu(menuBar(), "soft", QStringLiteral("Program"));
+    begin = controls::MenuItem(soft, "begin", QStringLiteral("Začať skúšanie"));
+    skon = controls::MenuItem(soft, "skon", QStringLiteral("Od začiatku"));
+    lisning = controls::MenuItem(soft, "lisning", QStringLiteral("Počúvanie"));
+    hangman = controls::MenuItem(soft, "hangman", QStringLiteral("Obesenec"));
+    slovnik = controls::MenuItem(soft, "slovnik", QStringLiteral("Slovník"));
+    he = controls::MenuItem(soft, "he", QStringLiteral("Pomoc"));
 
     nastav = menuBar()->addAction(QStringLiteral("Nastavenia"));
     nastav->setObjectName(QStringLiteral("nastav"));
 
-    About = menuBar()->addMenu(QStringLiteral("About"));
-    About->setObjectName(QStringLiteral("About"));
-    Help = Item(About, "Help", QStringLiteral("Help"));
+    About = controls::Menu(menuBar(), "About", QStringLiteral("About"));
+    Help = controls::MenuItem(About, "Help", QStringLiteral("Help"));
     Help->setShortcut(QKeySequence::HelpContents);  // the desktops' usual key for help
 }
 

@@ -7,8 +7,8 @@
 
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
-#include "common/Messages.h"
 #include "common/Schema.h"
+#include "common/widgets/Messages.h"
 #include "trainer/hangman/HangmanWindow.h"
 
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 // The settings panel, the settings file and the colour themes.
 #include "MainWindow.h"
 
-#include "Controls.h"
 #include "SettingsPanel.h"
 #include "SetupFile.h"
 

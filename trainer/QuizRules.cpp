@@ -1,6 +1,6 @@
 #include "QuizRules.h"
 
-#include "common/Units.h"
+#include "common/widgets/Geometry.h"
 
 namespace trainer {
 

@@ -1,9 +1,7 @@
 #include "SettingsPanel.h"
 
-#include "Controls.h"
-
-#include "common/Colors.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +14,10 @@ namespace trainer {
 
 namespace {
 
-using controls::Twips;
+namespace controls = common::controls;
+using common::Place;
 
-constexpr Twips kPanelPlace{4680, 1800, 3015, 4335};
+constexpr Place kPanelPlace{4680, 1800, 3015, 4335};
 constexpr int kSampleRows = 5;
 constexpr int kSampleFirstTop = 480;
 constexpr int kSampleRowStep = 360;
@@ -33,9 +32,9 @@ const QString kFromEnglish = QStringLiteral("0");
 const QString kFromSlovak = QStringLiteral("1");
 
 // Settings texts keep every byte of the file: one character per byte, of any length.
-QLineEdit* SettingsText(QWidget* parent, const char* name, Twips place)
+QLineEdit* SettingsText(QWidget* parent, const char* name, const Place& place)
 {
-    QLineEdit* text = controls::Box(parent, name, place);
+    QLineEdit* text = controls::TextBox(parent, name, place);
     text->setMaxLength(std::numeric_limits<int>::max());
     text->hide();
     return text;
@@ -46,8 +45,8 @@ QLineEdit* SettingsText(QWidget* parent, const char* name, Twips place)
 SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Nastavenia"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
-    common::PlaceAt(this, kPanelPlace.left, kPanelPlace.top, kPanelPlace.width, kPanelPlace.height);
-    common::SetBackground(this, common::FromBgr(controls::kDesignBackground));
+    common::PlaceAt(this, kPanelPlace);
+    common::SetBackground(this, common::FromBgr(kDesignBackground));
     BuildDirectionGroup();
     BuildColourGroup();
     Text12 = SettingsText(this, "Text12", {240, 3840, 375, 285});
@@ -60,12 +59,12 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Nastav
 
 void SettingsPanel::BuildDirectionGroup()
 {
-    const QColor design = common::FromBgr(controls::kDesignBackground);
+    const QColor design = common::FromBgr(kDesignBackground);
     Frame5 = controls::Frame(this, "Frame5", QString(), {120, 240, 2775, 975});
     Label1 = controls::Label(Frame5, "Label1", QStringLiteral("Z angličtiny"), {120, 240, 1215, kLineHeight});
-    ang = controls::Option(Frame5, "ang", {1440, 240, kOptionSize, kOptionSize});
+    ang = controls::OptionButton(Frame5, "ang", {1440, 240, kOptionSize, kOptionSize});
     Label2 = controls::Label(Frame5, "Label2", QStringLiteral("Zo slovenčiny"), {120, 600, 1215, kLineHeight});
-    sj = controls::Option(Frame5, "sj", {1440, 600, kOptionSize, kOptionSize});
+    sj = controls::OptionButton(Frame5, "sj", {1440, 600, kOptionSize, kOptionSize});
     sj->setChecked(true);
     for (QWidget* area : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         common::SetBackground(area, design);
@@ -75,7 +74,7 @@ void SettingsPanel::BuildDirectionGroup()
 
 void SettingsPanel::BuildColourGroup()
 {
-    const QColor design = common::FromBgr(controls::kDesignBackground);
+    const QColor design = common::FromBgr(kDesignBackground);
     Frame6 = controls::Frame(this, "Frame6", QString(), {120, 1440, 2775, 2295});
     common::SetBackground(Frame6, design);
     Label10 = controls::Label(Frame6, "Label10", QStringLiteral("Farba:"), {120, 240, 495, kLineHeight});
@@ -88,8 +87,8 @@ void SettingsPanel::BuildColourGroup()
         const QByteArray optionName = "Option" + QByteArray::number(kFirstColourOption + digit);
         QLabel* sample = controls::Label(Frame6, labelName.constData(), theme.caption.toString(),
                                          {kSampleLabelLeft[column], top, kSampleLabelWidth, kLineHeight});
-        QRadioButton* option = controls::Option(Frame6, optionName.constData(),
-                                                {kSampleOptionLeft[column], top, kOptionSize, kOptionSize});
+        QRadioButton* option = controls::OptionButton(Frame6, optionName.constData(),
+                                                      {kSampleOptionLeft[column], top, kOptionSize, kOptionSize});
         // The samples show their theme's background and keep it whatever theme is applied.
         const QColor colour = Resolve(theme.background);
         common::SetBackground(sample, colour);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Colors.h"
+#include "common/widgets/Colors.h"
 
 #include <QColor>
 #include <QStringView>
@@ -24,6 +24,10 @@ struct Theme {
     ThemeColor labelText;
     ThemeColor sampleText;   // the text of the theme's sample label in the settings panel
 };
+
+// The look of the windows as designed, before a colour theme replaces it.
+inline constexpr quint32 kDesignBackground = 0x00C0C0FF;
+inline constexpr quint32 kDesignBoxes = 0x00C0FFFF;
 
 inline constexpr int kThemeCount = 10;
 // "Ružová", selected when the window is built and whenever the settings name no theme.

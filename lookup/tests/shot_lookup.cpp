@@ -1,7 +1,7 @@
 // Shows the lookup window in both configurations over small sample files, filtered as a user would
 // type, and saves a screenshot of each into the folder given as the argument:  shot_lookup FOLDER
 // The dictionary is shot in its design colours and in the black theme the trainer can give it.
-#include "common/Colors.h"
+#include "common/widgets/Colors.h"
 #include "lookup/LookupWindow.h"
 #include "files/WordFiles.h"
 

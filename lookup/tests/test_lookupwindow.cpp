@@ -1,7 +1,7 @@
 #include "LookupFixture.h"
 
-#include "common/Colors.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Geometry.h"
 #include "lookup/DataGrid.h"
 #include "lookup/Filter.h"
 #include "tests/support/ModalAnswerer.h"

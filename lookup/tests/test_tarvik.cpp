@@ -1,8 +1,8 @@
 #include "LookupFixture.h"
 
-#include "common/Units.h"
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"
+#include "common/widgets/Geometry.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WorkingFolder.h"

@@ -1,13 +1,14 @@
 #include "DictationWindow.h"
 
 #include "MultimediaControl.h"
-#include "common/Colors.h"
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
-#include "common/Fonts.h"
-#include "common/Messages.h"
 #include "common/Schema.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/Geometry.h"
+#include "common/widgets/Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,8 @@
 namespace trainer {
 
 namespace {
+
+namespace controls = common::controls;
 
 const QString kCaption = QStringLiteral("Lexora");
 const QString kFilter = QStringLiteral("Súbor Lexora|*.dat");
@@ -88,30 +91,19 @@ void DictationWindow::CreateControls()
     client_ = new QWidget(this);
     client_->setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
 
-    auto button = [this](const char* name, const QString& caption, int left, int top, int width, int height) {
-        auto* control = new QPushButton(caption, client_);
-        control->setObjectName(QLatin1String(name));
-        common::PlaceAt(control, left, top, width, height);
-        return control;
-    };
-    auto textBox = [this](const char* name, int top) {
-        auto* control = new QLineEdit(client_);
-        control->setObjectName(QLatin1String(name));
-        common::PlaceAt(control, kTextBoxLeft, top, kTextBoxWidth, kTextBoxHeight);
-        return control;
+    const auto textBox = [this](const char* name, int top) {
+        return controls::TextBox(client_, name, {kTextBoxLeft, top, kTextBoxWidth, kTextBoxHeight});
     };
 
-    Command5 = button("Command5", QStringLiteral("Otvoriť databázu"), 0, 0, 1335, 375);
-    Command2 = button("Command2", QStringLiteral("Prehraj vetu"), 1320, 0, 1335, 375);
-    Command3 = button("Command3", QStringLiteral("koniec"), 2640, 0, 1335, 375);
-    Command4 = button("Command4", QStringLiteral("Pomoc"), 3960, 0, 1335, 375);
+    Command5 = controls::Button(client_, "Command5", QStringLiteral("Otvoriť databázu"), {0, 0, 1335, 375});
+    Command2 = controls::Button(client_, "Command2", QStringLiteral("Prehraj vetu"), {1320, 0, 1335, 375});
+    Command3 = controls::Button(client_, "Command3", QStringLiteral("koniec"), {2640, 0, 1335, 375});
+    Command4 = controls::Button(client_, "Command4", QStringLiteral("Pomoc"), {3960, 0, 1335, 375});
     Text1 = textBox("Text1", 480);
-    Label1 = new QLabel(QStringLiteral("Celá veta:"), client_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    common::PlaceAt(Label1, 0, 600, 975, 255);
+    Label1 = controls::Label(client_, "Label1", QStringLiteral("Celá veta:"), {0, 600, 975, 255});
     Text2 = textBox("Text2", 960);
     Text2->hide();
-    Command1 = button("Command1", QStringLiteral("Ok"), 2160, 1080, 1335, 495);
+    Command1 = controls::Button(client_, "Command1", QStringLiteral("Ok"), {2160, 1080, 1335, 495});
     wav = textBox("wav", 1440);
     wav->hide();
 
@@ -129,18 +121,11 @@ void DictationWindow::CreateMenu()
     menuBar_->setNativeMenuBar(false);
     KeepSystemColours(menuBar_);
     menuBar_->setAutoFillBackground(true);
-    prog = menuBar_->addMenu(QStringLiteral("Program"));
-    prog->setObjectName(QStringLiteral("prog"));
-
-    auto item = [this](const char* name, const QString& caption) {
-        QAction* action = prog->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    otv = item("otv", QStringLiteral("Otvoriť databázu"));
-    vet = item("vet", QStringLiteral("Prehrať vetu"));
-    po = item("po", QStringLiteral("Pomoc"));
-    kon = item("kon", QStringLiteral("Koniec"));
+    prog = controls::Menu(menuBar_, "prog", QStringLiteral("Program"));
+    otv = controls::MenuItem(prog, "otv", QStringLiteral("Otvoriť databázu"));
+    vet = controls::MenuItem(prog, "vet", QStringLiteral("Prehrať vetu"));
+    po = controls::MenuItem(prog, "po", QStringLiteral("Pomoc"));
+    kon = controls::MenuItem(prog, "kon", QStringLiteral("Koniec"));
 
     connect(otv, &QAction::triggered, this, &DictationWindow::OpenDictation);
     connect(vet, &QAction::triggered, this, &DictationWindow::PlaySentence);

@@ -1,7 +1,7 @@
 #include "MultimediaControl.h"
 
 #include "SoundFile.h"
-#include "common/Messages.h"
+#include "common/widgets/Messages.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -1,6 +1,6 @@
 #include "GallowsElement.h"
 
-#include "common/Units.h"
+#include "common/widgets/Geometry.h"
 
 #include <QPainter>
 

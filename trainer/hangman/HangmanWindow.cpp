@@ -5,12 +5,13 @@
 #include "HangmanRules.h"
 #include "MouthRelay.h"
 
-#include "common/Colors.h"
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
-#include "common/Messages.h"
 #include "common/Schema.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Geometry.h"
+#include "common/widgets/Messages.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ namespace trainer {
 using namespace hangman;
 
 namespace {
+
+namespace controls = common::controls;
 
 const auto kCaption = QStringLiteral("Lexora");
 const auto kFilter = QStringLiteral("Súbor Lexora|*.man");
@@ -62,23 +65,6 @@ constexpr LetterButton kLetterButtons[] = {
     {86, 'n', 5880, 3840}, {87, 'm', 6360, 3840},
 };
 
-QLineEdit* MakeTextBox(QWidget* window, const QString& name, int left, int top, int width, int height)
-{
-    auto* box = new QLineEdit(window);
-    box->setObjectName(name);
-    common::PlaceAt(box, left, top, width, height);
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* window, const QString& name, const QString& caption, int left, int top, int width,
-                        int height)
-{
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    common::PlaceAt(button, left, top, width, height);
-    return button;
-}
-
 }  // namespace
 
 HangmanWindow::HangmanWindow(QWidget* parent) : QWidget(parent)
@@ -103,17 +89,19 @@ HangmanWindow::~HangmanWindow()
 
 void HangmanWindow::CreateControls()
 {
-    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Otvoriť databázu"), 2880, 120, 1695, 375);
-    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("koniec"), 4560, 120, 1455, 375);
-    Text29 = MakeTextBox(this, QStringLiteral("Text29"), 2880, 600, 6615, 375);
+    Command2 = controls::Button(this, "Command2", QStringLiteral("Otvoriť databázu"), {2880, 120, 1695, 375});
+    Command1 = controls::Button(this, "Command1", QStringLiteral("koniec"), {4560, 120, 1455, 375});
+    Text29 = controls::TextBox(this, "Text29", {2880, 600, 6615, 375});
     for (int k = 0; k < kSlotCount; ++k) {
         const int left = kSlotLeft + k * kSlotStep;
-        answerSlots_ << MakeTextBox(this, QStringLiteral("Text%1").arg(1 + k), left, kSlotTop, kSlotSize, kSlotSize);
-        QLineEdit* letterBox = MakeTextBox(this, QStringLiteral("Text%1").arg(15 + k), left, kLetterBoxTop, kSlotSize, kSlotSize);
+        const QString slotName = QStringLiteral("Text%1").arg(1 + k);
+        answerSlots_ << controls::TextBox(this, slotName, {left, kSlotTop, kSlotSize, kSlotSize});
+        const QString letterBoxName = QStringLiteral("Text%1").arg(15 + k);
+        QLineEdit* letterBox = controls::TextBox(this, letterBoxName, {left, kLetterBoxTop, kSlotSize, kSlotSize});
         letterBox->hide();
         letterBoxes_ << letterBox;
     }
-    box = MakeTextBox(this, QStringLiteral("box"), 1200, 3840, 495, 375);
+    box = controls::TextBox(this, "box", {1200, 3840, 495, 375});
     box->setText(QString::number(kMistakesToLose));
     box->hide();
     CreateLetterButtons();
@@ -134,8 +122,8 @@ void HangmanWindow::CreateLetterButtons()
 {
     for (const LetterButton& b : kLetterButtons) {
         const QString letter(QLatin1Char(b.letter));
-        QPushButton* button = MakeButton(this, QStringLiteral("Command%1").arg(b.number), letter, b.left, b.top,
-                                         kLetterButtonSize, kLetterButtonSize);
+        QPushButton* button = controls::Button(this, QStringLiteral("Command%1").arg(b.number), letter,
+                                               {b.left, b.top, kLetterButtonSize, kLetterButtonSize});
         connect(button, &QPushButton::clicked, this, [this, letter] { LetterClick(letter); });
     }
 }

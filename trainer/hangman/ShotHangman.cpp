@@ -2,8 +2,8 @@
 // screenshot of each into the folder given as the argument:  shot_hangman FOLDER
 #include "HangmanWindow.h"
 
-#include "common/Colors.h"
 #include "common/DataControl.h"
+#include "common/widgets/Colors.h"
 #include "tests/support/ModalAnswerer.h"
 #include "files/WordFiles.h"
 

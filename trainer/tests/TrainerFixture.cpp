@@ -1,6 +1,6 @@
 #include "TrainerFixture.h"
 
-#include "common/Colors.h"
+#include "common/widgets/Colors.h"
 #include "files/WordFiles.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The main window's start-up state and the quiz, driven through the window's named controls.
 #include "TrainerFixture.h"
 
-#include "common/Units.h"
+#include "common/widgets/Geometry.h"
 #include "files/WordFiles.h"
 #include "tests/support/SqlFixtures.h"
 #include "trainer/QuizRules.h"

@@ -2,8 +2,8 @@
 // ways the program ends.
 #include "TrainerFixture.h"
 
-#include "common/Colors.h"
 #include "common/desktop/Installed.h"
+#include "common/widgets/Colors.h"
 #include "files/WordFiles.h"
 #include "tests/support/UrlRecorder.h"
 

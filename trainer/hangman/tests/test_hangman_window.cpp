@@ -2,10 +2,10 @@
 
 #include "trainer/hangman/HangmanWindow.h"
 
-#include "common/Colors.h"
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Geometry.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"

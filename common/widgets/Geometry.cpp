@@ -1,4 +1,4 @@
-#include "Units.h"
+#include "Geometry.h"
 
 #include <QWidget>
 
@@ -21,9 +21,9 @@ QRect TwipsRect(int left, int top, int width, int height)
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-void PlaceAt(QWidget* control, int left, int top, int width, int height)
+void PlaceAt(QWidget* control, const Place& place)
 {
-    control->setGeometry(TwipsRect(left, top, width, height));
+    control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
 }
 
 int RoundHalfEven(double value)

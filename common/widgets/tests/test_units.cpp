@@ -1,5 +1,5 @@
-#include "common/Colors.h"
-#include "common/Units.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Geometry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

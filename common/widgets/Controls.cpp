@@ -1,0 +1,69 @@
+#include "Controls.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace common::controls {
+
+namespace {
+
+constexpr int kLinePixels = 1;
+
+}  // namespace
+
+QPushButton* Button(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place)
+{
+    return Placed(new QPushButton(caption, parent), name, place);
+}
+
+QLabel* Label(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place)
+{
+    return Placed(new QLabel(caption, parent), name, place);
+}
+
+QLineEdit* TextBox(QWidget* parent, QAnyStringView name, const Place& place)
+{
+    return Placed(new QLineEdit(parent), name, place);
+}
+
+QGroupBox* Frame(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place)
+{
+    return Placed(new QGroupBox(caption, parent), name, place);
+}
+
+QRadioButton* OptionButton(QWidget* parent, QAnyStringView name, const Place& place)
+{
+    return Placed(new QRadioButton(parent), name, place);
+}
+
+QFrame* HorizontalLine(QWidget* parent, int left, int top, int width)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(kLinePixels);
+    line->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), kLinePixels);
+    return line;
+}
+
+QMenu* Menu(QMenuBar* bar, QAnyStringView name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* MenuItem(QMenu* menu, QAnyStringView name, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+}  // namespace common::controls

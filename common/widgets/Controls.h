@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <QAnyStringView>
+#include <QString>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Builders for the windows' controls: each is created in its parent, named and placed at its twips place.
+namespace common::controls {
+
+// Names a control made by the caller and places it; for the kinds that have no builder of their own.
+template <typename Control>
+Control* Placed(Control* control, QAnyStringView name, const Place& place)
+{
+    control->setObjectName(name);
+    PlaceAt(control, place);
+    return control;
+}
+
+QPushButton* Button(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place);
+QLabel* Label(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place);
+QLineEdit* TextBox(QWidget* parent, QAnyStringView name, const Place& place);
+QGroupBox* Frame(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place);
+QRadioButton* OptionButton(QWidget* parent, QAnyStringView name, const Place& place);
+// A line one pixel high drawn across a frame, as a window's line control is.
+QFrame* HorizontalLine(QWidget* parent, int left, int top, int width);
+
+QMenu* Menu(QMenuBar* bar, QAnyStringView name, const QString& caption);
+QAction* MenuItem(QMenu* menu, QAnyStringView name, const QString& caption);
+
+}  // namespace common::controls

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Where windows and controls stand. Window layouts are given in twips; Qt scales logical pixels for
+// high-DPI screens itself.
+namespace common {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A control's place in twips: relative to its parent's client area, or to the frame that holds it.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+QRect TwipsRect(int left, int top, int width, int height);
+
+// Places a control at its place in twips.
+void PlaceAt(QWidget* control, const Place& place);
+
+// Rounds to the nearest whole number, halves to the even neighbour (12.5 -> 12, 37.5 -> 38).
+int RoundHalfEven(double value);
+
+}  // namespace common
