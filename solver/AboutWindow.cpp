@@ -3,7 +3,11 @@
 #include "Look.h"
 #include "Messages.h"
 #include "Registry.h"
-#include "Twips.h"
+#include "common/widgets/Colors.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/Geometry.h"
+#include "common/widgets/Messages.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +19,8 @@
 namespace solver {
 
 namespace {
+
+namespace controls = common::controls;
 
 constexpr int kLeft = 3270;
 constexpr int kTop = 2775;
@@ -42,35 +48,23 @@ AboutWindow::AboutWindow(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("O programe"));
-    setFont(FormFont());
-    setGeometry(TwipsToPixels(kLeft), TwipsToPixels(kTop), TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setFont(common::DesignFont());
+    setGeometry(common::TwipsRect(kLeft, kTop, kClientWidth, kClientHeight));
     setFixedSize(size());
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAutoFillBackground(true);
-    QPalette iconPalette = picIcon->palette();
-    iconPalette.setColor(QPalette::Window, kIconBackground);
-    picIcon->setPalette(iconPalette);
+    common::SetBackground(picIcon, kIconBackground);
     picIcon->setPixmap(ProgramIcon());
     // The picture box sizes itself to its picture.
-    picIcon->move(TwipsToPixels(240), TwipsToPixels(240));
+    picIcon->move(common::TwipsToPixels(240), common::TwipsToPixels(240));
     picIcon->resize(picIcon->pixmap().size());
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = FormFont();
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    PlaceAt(lblTitle, 960, 240, 1485, 240);
-
-    lblVersion = new QLabel(QStringLiteral("Verzia 1.0"), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    PlaceAt(lblVersion, 960, 480, 885, 225);
-
-    lblDescription = new QLabel(QStringLiteral("Riešiteľ osemsmeroviek"), this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    PlaceAt(lblDescription, 240, 960, 1965, 210);
+    lblTitle = controls::Label(this, "lblTitle", QString(), {960, 240, 1485, 240});
+    lblTitle->setFont(common::DesignFont(common::kDesignPointSize, true));
+    lblVersion = controls::Label(this, "lblVersion", QStringLiteral("Verzia 1.0"), {960, 480, 885, 225});
+    lblDescription =
+        controls::Label(this, "lblDescription", QStringLiteral("Riešiteľ osemsmeroviek"), {240, 960, 1965, 210});
 
     for (QLabel* label : {lblTitle, lblDescription}) {
         QPalette palette = label->palette();
@@ -78,15 +72,10 @@ AboutWindow::AboutWindow(QWidget* owner)
         label->setPalette(palette);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = controls::Button(this, "cmdOK", QStringLiteral("OK"), {2640, 240, 1380, 345});
     cmdOK->setDefault(true);
-    PlaceAt(cmdOK, 2640, 240, 1380, 345);
-
-    cmdSysInfo = new QPushButton(QStringLiteral("&Systémové info"), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo = controls::Button(this, "cmdSysInfo", QStringLiteral("&Systémové info"), {2640, 840, 1365, 225});
     cmdSysInfo->setAutoDefault(false);
-    PlaceAt(cmdSysInfo, 2640, 840, 1365, 225);
 
     connect(cmdOK, &QPushButton::clicked, this, &AboutWindow::cmdOKClick);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfoClick);
@@ -94,7 +83,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     // The window's load step.
     lblVersion->setText(VersionText());
     lblVersion->resize(std::min(std::max(lblVersion->width(), lblVersion->sizeHint().width()),
-                                TwipsToPixels(kVersionRightLimit) - lblVersion->x()),
+                                common::TwipsToPixels(kVersionRightLimit) - lblVersion->x()),
                        lblVersion->height());
     lblTitle->setText(QString::fromUtf8(kProgramTitle));
 }
@@ -124,7 +113,7 @@ void AboutWindow::StartSysInfo()
         if (QFileInfo::exists(tool) && QProcess::startDetached(tool, {}))
             return;
     }
-    ShowMessage(this, QString::fromUtf8(kProgramTitle), QString::fromLatin1(kUnavailableText), QMessageBox::NoIcon);
+    common::ShowMessage(this, QString::fromUtf8(kProgramTitle), QString::fromLatin1(kUnavailableText));
 }
 
 }  // namespace solver

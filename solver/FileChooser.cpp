@@ -1,8 +1,10 @@
 #include "FileChooser.h"
 
-#include "Look.h"
 #include "Messages.h"
-#include "Twips.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/Geometry.h"
+#include "common/widgets/Messages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,6 +27,8 @@
 namespace solver {
 
 namespace {
+
+namespace controls = common::controls;
 
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 3195;
@@ -88,28 +92,18 @@ FileChooser::FileChooser(QWidget* owner)
 {
     setObjectName(QStringLiteral("NovForm"));
     setWindowTitle(QStringLiteral("Otovriť súbor"));
-    setFont(FormFont());
-    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setFont(common::DesignFont());
+    resize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    PlaceAt(Drive1, 240, 360, 2055, 315);
-    Dir1 = new QTreeWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Drive1 = controls::Placed(new QComboBox(this), "Drive1", {240, 360, 2055, 315});
+    Dir1 = controls::Placed(new QTreeWidget(this), "Dir1", {240, 960, 2055, 1890});
     Dir1->setHeaderHidden(true);
     Dir1->setRootIsDecorated(false);
     Dir1->setIndentation(kDirIndentation);
-    PlaceAt(Dir1, 240, 960, 2055, 1890);
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    File1 = controls::Placed(new QListWidget(this), "File1", {2640, 360, 1695, 1650});
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceAt(File1, 2640, 360, 1695, 1650);
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    PlaceAt(OK, 2640, 2400, 735, 495);
-    Zrusit = new QPushButton(QStringLiteral("Zrušiť"), this);
-    Zrusit->setObjectName(QStringLiteral("Zrusit"));
-    PlaceAt(Zrusit, 3600, 2400, 735, 495);
+    OK = controls::Button(this, "OK", QStringLiteral("OK"), {2640, 2400, 735, 495});
+    Zrusit = controls::Button(this, "Zrusit", QStringLiteral("Zrušiť"), {3600, 2400, 735, 495});
 
     FillDrives();
     if (SetDirPath(QDir::currentPath()) != 0)
@@ -161,7 +155,7 @@ void FileChooser::Drive1Change(int index)
     const int error = SetDirPath(Drive1->itemData(index).toString());
     if (error == 0 || !IsUnavailableDevice(error))
         return;
-    ShowMessage(this, QString::fromUtf8(kProgramTitle), qt_error_string(error), QMessageBox::NoIcon);
+    common::ShowMessage(this, QString::fromUtf8(kProgramTitle), qt_error_string(error));
     SelectDrive(QString::fromLatin1(kDefaultDrive));
     SetDirPath(QString::fromLatin1(kDefaultDrive));
 }

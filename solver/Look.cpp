@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "common/widgets/Fonts.h"
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +10,6 @@ namespace solver {
 
 namespace {
 
-constexpr qreal kFormFontPoints = 8.25;
 constexpr QSize kTitlePictureSize(252, 109);
 constexpr int kIconSize = 32;
 
@@ -53,9 +54,7 @@ QPixmap TitlePicture()
     painter.setPen(kInk);
     painter.drawText(QRect(0, 24, kTitlePictureSize.width(), 50), Qt::AlignCenter, QStringLiteral("Vortana"));
 
-    QFont version = FormFont();
-    version.setBold(true);
-    painter.setFont(version);
+    painter.setFont(common::DesignFont(common::kDesignPointSize, true));
     painter.drawText(QRect(0, 80, kTitlePictureSize.width(), 20), Qt::AlignCenter, QStringLiteral("Verzia 1.0"));
     painter.setPen(QPen(kInk, 1));
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
@@ -87,21 +86,13 @@ QPixmap ProgramIcon()
     return icon;
 }
 
-QFont FormFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(kFormFontPoints);
-    return font;
-}
-
 QFont GridFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSizeF(kFormFontPoints);
+    font.setPointSizeF(common::kDesignPointSize);
     return font;
 }
 

@@ -10,8 +10,6 @@ QPixmap TitlePicture();
 // The program's icon, 32 x 32 pixels.
 QPixmap ProgramIcon();
 
-// The windows' own font, "MS Sans Serif" 8.25 points, with metric stand-ins where it is missing.
-QFont FormFont();
 // The grid box's fixed-pitch font, "Courier New" 8.25 points.
 QFont GridFont();
 

@@ -6,8 +6,10 @@
 #include "Letters.h"
 #include "Look.h"
 #include "Messages.h"
-#include "Twips.h"
 #include "common/desktop/HelpPage.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
+#include "common/widgets/Geometry.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,6 +25,8 @@
 namespace solver {
 
 namespace {
+
+namespace controls = common::controls;
 
 constexpr int kLeft = 1755;
 constexpr int kTop = 1695;
@@ -45,11 +49,11 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kProgramTitle));
     setWindowIcon(ProgramIcon());
-    setFont(FormFont());
+    setFont(common::DesignFont());
     BuildControls();
     BuildMenus();
-    move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
-    resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+    move(common::TwipsToPixels(kLeft), common::TwipsToPixels(kTop));
+    resize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
 
     NovForm = new FileChooser(this);
     connect(NovForm, &FileChooser::Confirmed, this, &MainWindow::ChooserConfirmed);
@@ -64,59 +68,43 @@ void MainWindow::BuildControls()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    RichTextBox1 = new QTextEdit(client);
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1 =
+        controls::Placed(new QTextEdit(client), "RichTextBox1", {kGridLeft, kGridTop, kGridDesignWidth, kGridHeight});
     RichTextBox1->setFont(GridFont());
     // Typing into the grid would never reach the puzzle; the next redisplay would overwrite it.
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setUndoRedoEnabled(false);
     RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
-    PlaceAt(RichTextBox1, kGridLeft, kGridTop, kGridDesignWidth, kGridHeight);
     RichTextBox1->hide();
 
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = controls::Placed(new QLabel(client), "Image1", {120, 800, 3780, 1635});
     Image1->setPixmap(TitlePicture());
-    PlaceAt(Image1, 120, 800, 3780, 1635);
 
-    Label1 = new QLabel(QStringLiteral("Výsledok"), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    PlaceAt(Label1, 3960, 240, 975, 255);
+    Label1 = controls::Label(client, "Label1", QStringLiteral("Výsledok"), {3960, 240, 975, 255});
 
-    Text1 = new QPlainTextEdit(client);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = controls::Placed(new QPlainTextEdit(client), "Text1", {3960, 600, 2415, 855});
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PlaceAt(Text1, 3960, 600, 2415, 855);
 
-    Label2 = new QLabel(QStringLiteral("Zadaj slovo na vyhľadanie"), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    PlaceAt(Label2, 3960, 2040, 2295, 255);
+    Label2 = controls::Label(client, "Label2", QStringLiteral("Zadaj slovo na vyhľadanie"), {3960, 2040, 2295, 255});
 
-    Text2 = new QLineEdit(client);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = controls::TextBox(client, "Text2", {3960, 2400, 1455, 285});
     Text2->setEnabled(false);
-    PlaceAt(Text2, 3960, 2400, 1455, 285);
 
-    const auto button = [client](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, client);
-        b->setObjectName(QString::fromLatin1(name));
+    const auto button = [client](const char* name, const QString& caption, const common::Place& place) {
+        QPushButton* b = controls::Button(client, name, caption, place);
         // Enter presses the button that has the focus; elsewhere it goes to the window and runs Hľadaj.
         b->setAutoDefault(true);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("Hľadaj"));
+    Command1 = button("Command1", QStringLiteral("Hľadaj"), {5640, 2400, 735, 255});
     Command1->setDefault(true);
     Command1->setEnabled(false);
-    PlaceAt(Command1, 5640, 2400, 735, 255);
-    Command4 = button("Command4", QStringLiteral("Reset"));
+    Command4 = button("Command4", QStringLiteral("Reset"), {4080, 3000, 1095, 255});
     Command4->setEnabled(false);
-    PlaceAt(Command4, 4080, 3000, 1095, 255);
-    Command3 = button("Command3", QStringLiteral("Automatika"));
+    Command3 = button("Command3", QStringLiteral("Automatika"), {5280, 3000, 1095, 255});
     Command3->setEnabled(false);
-    PlaceAt(Command3, 5280, 3000, 1095, 255);
-    Command2 = button("Command2", QStringLiteral("&Koniec"));
-    PlaceAt(Command2, 5640, 3480, 735, 255);
+    Command2 = button("Command2", QStringLiteral("&Koniec"), {5640, 3480, 735, 255});
 
     for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
                              static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label2),
@@ -138,24 +126,17 @@ void MainWindow::BuildControls()
 
 void MainWindow::BuildMenus()
 {
-    Subor = menuBar()->addMenu(QStringLiteral("&Súbor"));
-    Subor->setObjectName(QStringLiteral("Subor"));
-    OtvOsm = Subor->addAction(QStringLiteral("Otvoriť &Vortana"));
-    OtvOsm->setObjectName(QStringLiteral("OtvOsm"));
-    OtvSlv = Subor->addAction(QStringLiteral("Otvoriť &slovník"));
-    OtvSlv->setObjectName(QStringLiteral("OtvSlv"));
+    Subor = controls::Menu(menuBar(), "Subor", QStringLiteral("&Súbor"));
+    OtvOsm = controls::MenuItem(Subor, "OtvOsm", QStringLiteral("Otvoriť &Vortana"));
+    OtvSlv = controls::MenuItem(Subor, "OtvSlv", QStringLiteral("Otvoriť &slovník"));
     OtvSlv->setEnabled(false);
-    Koniec = Subor->addAction(QStringLiteral("&Koniec"));
-    Koniec->setObjectName(QStringLiteral("Koniec"));
+    Koniec = controls::MenuItem(Subor, "Koniec", QStringLiteral("&Koniec"));
 
-    Pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
-    Pomoc->setObjectName(QStringLiteral("Pomoc"));
+    Pomoc = controls::Menu(menuBar(), "Pomoc", QStringLiteral("&Pomoc"));
     // The help pages, under the desktops' usual key.
-    Pomocnik = Pomoc->addAction(QStringLiteral("&Pomocník"));
-    Pomocnik->setObjectName(QStringLiteral("Pomocnik"));
+    Pomocnik = controls::MenuItem(Pomoc, "Pomocnik", QStringLiteral("&Pomocník"));
     Pomocnik->setShortcut(QKeySequence::HelpContents);
-    Oprog = Pomoc->addAction(QStringLiteral("&O programe"));
-    Oprog->setObjectName(QStringLiteral("Oprog"));
+    Oprog = controls::MenuItem(Pomoc, "Oprog", QStringLiteral("&O programe"));
 
     connect(OtvOsm, &QAction::triggered, this, &MainWindow::OtvOsmClick);
     connect(OtvSlv, &QAction::triggered, this, &MainWindow::OtvSlvClick);
@@ -324,17 +305,17 @@ void MainWindow::ApplyResizeRules()
 {
     // The rules speak of the outer size; where the window system gives no frame, that is the window with its menu bar.
     const QSize frame = frameGeometry().size() - size();
-    const int height = TwipsToPixels(kFixedHeight) - frame.height();
+    const int height = common::TwipsToPixels(kFixedHeight) - frame.height();
     if (minimumHeight() != height || maximumHeight() != height)
         setFixedHeight(height);
-    const int minimumWidth = TwipsToPixels(kMinimumWidth) - frame.width();
+    const int minimumWidth = common::TwipsToPixels(kMinimumWidth) - frame.width();
     if (this->minimumWidth() != minimumWidth)
         setMinimumWidth(minimumWidth);
 
-    const int outerWidth = PixelsToTwips(std::max(width(), minimumWidth) + frame.width());
+    const int outerWidth = common::PixelsToTwips(std::max(width(), minimumWidth) + frame.width());
     const int gridWidth = kGridDesignWidth + outerWidth - kMinimumWidth;
-    PlaceAt(RichTextBox1, kGridLeft, kGridTop, gridWidth, kGridHeight);
-    const int shift = RichTextBox1->width() - TwipsToPixels(kGridDesignWidth);
+    common::PlaceAt(RichTextBox1, {kGridLeft, kGridTop, gridWidth, kGridHeight});
+    const int shift = RichTextBox1->width() - common::TwipsToPixels(kGridDesignWidth);
     for (const Placement& placement : moving_)
         placement.control->move(placement.design.topLeft() + QPoint(shift, 0));
 }

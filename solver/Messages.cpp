@@ -1,16 +1,13 @@
 #include "Messages.h"
 
-namespace solver {
+#include "common/widgets/Messages.h"
 
-void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
+namespace solver {
 
 void ShowFileError(QWidget* parent)
 {
-    ShowMessage(parent, QString::fromUtf8(kErrorCaption), QString::fromUtf8(kFileErrorText), QMessageBox::Critical);
+    common::ShowMessage(parent, QString::fromUtf8(kErrorCaption), QString::fromUtf8(kFileErrorText),
+                        QMessageBox::Critical);
 }
 
 }  // namespace solver

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+class QWidget;
 
 namespace solver {
 
@@ -9,9 +8,6 @@ namespace solver {
 inline constexpr char kProgramTitle[] = "Vortana";
 inline constexpr char kErrorCaption[] = "CHYBA!";
 inline constexpr char kFileErrorText[] = "Chyba pri otváraní súboru!";
-
-// A modal message box with an OK button only.
-void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon);
 
 // "Chyba pri otváraní súboru!" under the caption "CHYBA!", with the critical icon.
 void ShowFileError(QWidget* parent);

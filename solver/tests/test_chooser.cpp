@@ -149,6 +149,7 @@ void TestChooser::unavailableDrive()
 
     QCOMPARE(answerer_->Messages(), QStringList{qt_error_string(ENOENT)});
     QCOMPARE(answerer_->seen.front().title, QStringLiteral("Vortana"));
+    QCOMPARE(answerer_->seen.front().format, Qt::PlainText);  // the system's text is shown as it comes
     QCOMPARE(drives->currentData().toString(), QStringLiteral("/"));
     QCOMPARE(DirPath(chooser), QStringLiteral("/"));
     QCOMPARE(Find<QTreeWidget>(chooser, "Dir1")->topLevelItem(0)->text(0), QStringLiteral("/"));

@@ -273,6 +273,7 @@ void TestWindow::failedLoad()
     QCOMPARE(answerer_->Messages(), QStringList{"Chyba pri otváraní súboru!"});
     QCOMPARE(answerer_->seen.front().title, QStringLiteral("CHYBA!"));
     QCOMPARE(answerer_->seen.front().icon, int(QMessageBox::Critical));
+    QCOMPARE(answerer_->seen.front().format, Qt::PlainText);
     QVERIFY(!Find<QLabel>(window_.get(), "Image1")->isVisible());
     QVERIFY(Find<QTextEdit>(window_.get(), "RichTextBox1")->isVisible());
     QVERIFY(!Button("Command1")->isEnabled());

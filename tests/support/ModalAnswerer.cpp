@@ -30,7 +30,8 @@ void ModalAnswerer::Poll()
     if (!modal || !modal->isVisible())
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), static_cast<int>(box->icon())});
+        seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+                     box->textFormat()});
         box->done(QMessageBox::Ok);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), 0});
