@@ -13,18 +13,6 @@ constexpr int kDarkLightness = 128;
 
 }  // namespace
 
-void KeepSystemColours(QWidget* control)
-{
-    const QPalette system = QApplication::palette(control);
-    QPalette palette = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::WindowText,
-                                           QPalette::Text, QPalette::ButtonText}) {
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, role, system.color(group, role));
-    }
-    control->setPalette(palette);
-}
-
 ReadableText::ReadableText(QWidget* control, QPalette::ColorRole background, QPalette::ColorRole text)
     : QObject(control), control_(control), background_(background), text_(text)
 {

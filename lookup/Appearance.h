@@ -7,10 +7,6 @@ class QWidget;
 
 namespace lookup {
 
-// A background set on a window or a frame reaches every control inside it in Qt, but not on Windows:
-// the controls given here keep the system's colours whatever their parents are coloured.
-void KeepSystemColours(QWidget* control);
-
 // Keeps a control's text readable on whatever background a colour theme gives it: white text on a
 // dark background, the system's text colour on a light one. It lives as long as the control.
 class ReadableText : public QObject {

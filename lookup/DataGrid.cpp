@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include "Appearance.h"
+#include "common/widgets/Colors.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -73,7 +74,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     caption_->setForegroundRole(QPalette::ButtonText);
     caption_->setFrameShape(QFrame::Panel);
     caption_->setFrameShadow(QFrame::Raised);
-    KeepSystemColours(caption_);
+    common::SetSystemColors(caption_);
     const int captionHeight = fontMetrics().height() + kCaptionPadding;
 
     auto* header = new CaptionedHeader(captionHeight, this);
@@ -83,7 +84,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     caption_->raise();
     for (QWidget* part : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader()),
                           static_cast<QWidget*>(horizontalScrollBar()), static_cast<QWidget*>(verticalScrollBar())})
-        KeepSystemColours(part);
+        common::SetSystemColors(part);
     new ReadableText(this, QPalette::Base, QPalette::Text);
 
     delegate_ = new GridDelegate(this);

@@ -124,7 +124,7 @@ void LookupWindow::CreateControls()
     };
     const auto searchBox = [this](int index, const common::Place& place) {
         QLineEdit* control = controls::TextBox(Frame1, QStringLiteral("Text1_%1").arg(index), place);
-        KeepSystemColours(control);
+        common::SetSystemColors(control);
         return control;
     };
     Label1 = label("Label1", design_.label1, design_.label1Place);
@@ -142,7 +142,7 @@ void LookupWindow::CreateMenu()
     menuBar_ = new QMenuBar(this);
     // The dictionary has no title bar: its menu, with the only way to close it, stays inside the window.
     menuBar_->setNativeMenuBar(false);
-    KeepSystemColours(menuBar_);
+    common::SetSystemColors(menuBar_);
     if (configuration_ == Configuration::Dictionary) {
         opt = controls::Menu(menuBar_, "opt", QStringLiteral("&Funkce"));
         kon = controls::MenuItem(opt, "kon", QStringLiteral("Koniec"));

@@ -47,4 +47,16 @@ void SetForeground(QWidget* control, const QColor& color)
     control->setPalette(palette);
 }
 
+void SetSystemColors(QWidget* control)
+{
+    const QPalette system = QApplication::palette(control);
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::WindowText,
+                                           QPalette::Text, QPalette::ButtonText}) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, system.color(group, role));
+    }
+    control->setPalette(palette);
+}
+
 }  // namespace common

@@ -28,4 +28,9 @@ void SetBackground(QWidget* control, const QColor& color);
 // Gives a control a text colour of its own (ForeColor).
 void SetForeground(QWidget* control, const QColor& color);
 
+// Gives a control the system's background and text colours as its own. In Qt a colour set on a window or
+// a frame reaches every control inside it, on Windows it does not: a control given its system colours
+// keeps them, in every state, whatever its parents are coloured later.
+void SetSystemColors(QWidget* control);
+
 }  // namespace common

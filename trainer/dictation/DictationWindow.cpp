@@ -11,7 +11,6 @@
 #include "common/widgets/Messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,17 +38,6 @@ constexpr int kClientHeight = 3030;
 constexpr int kTextBoxWidth = 3615;  // the three text boxes share a size and a left edge
 constexpr int kTextBoxHeight = 375;
 constexpr int kTextBoxLeft = 1080;
-
-// A window's background would colour its menu bar too in Qt, but not on Windows: it keeps the system's
-// colours for the roles that the background sets.
-void KeepSystemColours(QWidget* control)
-{
-    const QPalette system = QApplication::palette(control);
-    QPalette palette = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, system.color(role));
-    control->setPalette(palette);
-}
 
 }  // namespace
 
@@ -119,7 +107,8 @@ void DictationWindow::CreateMenu()
     menuBar_ = new QMenuBar(this);
     // The window has no title bar, so its menu stays inside it even on desktops with a global menu.
     menuBar_->setNativeMenuBar(false);
-    KeepSystemColours(menuBar_);
+    // The window's background does not reach its menu bar, as on Windows.
+    common::SetSystemColors(menuBar_);
     menuBar_->setAutoFillBackground(true);
     prog = controls::Menu(menuBar_, "prog", QStringLiteral("Program"));
     otv = controls::MenuItem(prog, "otv", QStringLiteral("Otvoriť databázu"));

@@ -68,6 +68,30 @@ private slots:
         QCOMPARE(common::SystemColorValue(common::SystemColor::WindowBackground), QApplication::palette().color(QPalette::Base));
     }
 
+    // A control given the system's colours keeps them, in every state, when its window is coloured later.
+    void systemColoursStayWhateverTheWindowIsColoured()
+    {
+        QWidget window;
+        auto* kept = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        common::SetSystemColors(kept);
+        const QList<QPalette::ColorRole> backgrounds{QPalette::Window, QPalette::Base, QPalette::Button};
+        const QList<QPalette::ColorRole> texts{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+        QPalette dark = window.palette();
+        for (const QPalette::ColorRole role : backgrounds)
+            dark.setColor(role, Qt::black);
+        for (const QPalette::ColorRole role : texts)
+            dark.setColor(role, Qt::white);
+        window.setPalette(dark);
+
+        QCOMPARE(other->palette().color(QPalette::Base), QColor(Qt::black));
+        const QPalette system = QApplication::palette(kept);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole role : backgrounds + texts)
+                QCOMPARE(kept->palette().color(group, role), system.color(group, role));
+        }
+    }
+
     void windowBackgroundLeavesItsControlsAlone()
     {
         QWidget window;
