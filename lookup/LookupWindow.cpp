@@ -224,6 +224,20 @@ void LookupWindow::AboutClick()
     desktop::ShowHelpPage();
 }
 
+void LookupWindow::SetThemeBackground(const QColor& background)
+{
+    common::SetBackground(this, background);
+    common::SetBackground(Frame1, background);
+    common::SetBackground(Label1, background);
+    common::SetBackground(Label2, background);
+    // The grid paints its cells with Base and the area around them with Window; its headings keep their colours.
+    QPalette palette = DBGrid1->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    DBGrid1->setPalette(palette);
+    DBGrid1->setAutoFillBackground(true);
+}
+
 void LookupWindow::Data1StoreFailed(const QString& message)
 {
     common::ShowMessage(this, design_.messageCaption, message, QMessageBox::Warning);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAction;
+class QColor;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,9 @@ class LookupWindow : public QWidget {
 public:
     explicit LookupWindow(Configuration configuration, QWidget* parent = nullptr);
     ~LookupWindow() override;
+
+    // The background of the trainer's colour theme, on the window, its frame, its labels and its grid.
+    void SetThemeBackground(const QColor& background);
 
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.

@@ -4,6 +4,7 @@
 #include "SettingsPanel.h"
 #include "SetupFile.h"
 
+#include "common/widgets/Colors.h"
 #include "lookup/LookupWindow.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/hangman/HangmanWindow.h"
@@ -23,16 +24,6 @@ const QString kCloseEditingFirst = QStringLiteral("Najprv zatvorte editáciu zá
 const QString kSettingsNotSaved = QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „%1“: %2");
 // What the panel holds when no settings file can be read: "Zo slovenčiny" and "Ružová".
 const SetupLines kDesignSettings{"1", "3", ""};
-
-// Only the roles the grid paints its cells and its empty area with: its headings keep their colours.
-void SetGridBackground(QWidget* grid, const QColor& color)
-{
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    grid->setPalette(palette);
-    grid->setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -102,25 +93,10 @@ void MainWindow::ApplyTheme(const Theme& theme)
 
 void MainWindow::ColourExerciseWindows(const QColor& background)
 {
-    // The other windows are reached by their controls' names only; one that does not exist is created
-    // hidden, so that it already carries the theme when it is shown.
-    lookup::LookupWindow* dictionary = Dictionary();
-    common::SetBackground(dictionary, background);
-    if (auto* frame = dictionary->findChild<QWidget*>(QStringLiteral("Frame1")))
-        common::SetBackground(frame, background);
-    for (const QString& name : {QStringLiteral("Label1"), QStringLiteral("Label2")}) {
-        if (auto* label = dictionary->findChild<QWidget*>(name))
-            common::SetBackground(label, background);
-    }
-    if (auto* grid = dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")))
-        SetGridBackground(grid, background);
-
+    // A window that does not exist is created hidden, so that it already carries the theme when it is shown.
+    Dictionary()->SetThemeBackground(background);
     common::SetBackground(Hangman(), background);
-
-    DictationWindow* dictation = Dictation();
-    common::SetBackground(dictation, background);
-    if (auto* label = dictation->findChild<QWidget*>(QStringLiteral("Label1")))
-        common::SetBackground(label, background);
+    Dictation()->SetThemeBackground(background);
 }
 
 }  // namespace trainer

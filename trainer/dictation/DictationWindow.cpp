@@ -63,8 +63,7 @@ DictationWindow::DictationWindow(QWidget* parent, MediaControl* player) : QWidge
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_);
 
-    common::SetBackground(this, common::FromBgr(kDesignBackground));
-    common::SetBackground(Label1, common::FromBgr(kDesignBackground));
+    SetThemeBackground(common::FromBgr(kDesignBackground));
 
     dat = new common::DataControl(QStringLiteral("dat"), this);
     CommonDialog1 = new common::FileDialog(QStringLiteral("CommonDialog1"), this);
@@ -120,6 +119,12 @@ void DictationWindow::CreateMenu()
     connect(vet, &QAction::triggered, this, &DictationWindow::PlaySentence);
     connect(po, &QAction::triggered, this, &DictationWindow::ShowSentence);
     connect(kon, &QAction::triggered, this, &DictationWindow::close);
+}
+
+void DictationWindow::SetThemeBackground(const QColor& background)
+{
+    common::SetBackground(this, background);
+    common::SetBackground(Label1, background);
 }
 
 void DictationWindow::OpenDictation()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAction;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -27,6 +28,9 @@ public:
     explicit DictationWindow(QWidget* parent = nullptr);
     // With a player of the caller's own (tests); the window takes it over.
     DictationWindow(QWidget* parent, MediaControl* player);
+
+    // The background of the trainer's colour theme, on the window and its label.
+    void SetThemeBackground(const QColor& background);
 
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -255,13 +256,22 @@ void TrainerSettingsTest::themes()
     }
     QWidget* dictionary = fixture.ExerciseWindow("MainFrm");
     for (const char* name : {"Frame1", "Label1", "Label2", "DBGrid1"}) {
-        if (QWidget* control = dictionary->findChild<QWidget*>(QLatin1String(name)))
-            QVERIFY2(WindowColor(control) == background, name);
+        QWidget* control = dictionary->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QVERIFY2(WindowColor(control) == background, name);
     }
-    if (QWidget* grid = dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")))
-        QCOMPARE(BaseColor(grid), background);
-    if (QWidget* label = fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1")))
-        QCOMPARE(WindowColor(label), background);
+    QCOMPARE(BaseColor(dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1"))), background);
+    QWidget* sentenceLabel = fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1"));
+    QVERIFY(sentenceLabel);
+    QCOMPARE(WindowColor(sentenceLabel), background);
+    // Their menu bars keep the system's colours, as on Windows.
+    for (const char* name : {"MainFrm", "Form2"}) {
+        auto* menuBar = fixture.ExerciseWindow(name)->findChild<QMenuBar*>();
+        QVERIFY2(menuBar, name);
+        const QPalette system = QApplication::palette(menuBar);
+        QVERIFY2(WindowColor(menuBar) == system.color(QPalette::Window), name);
+        QVERIFY2(menuBar->palette().color(QPalette::Button) == system.color(QPalette::Button), name);
+    }
 }
 
 void TrainerSettingsTest::themesLeaveButtonsAndSamples()
