@@ -1,9 +1,39 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Geometry.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+
+namespace {
+
+// A palette in which every role has a colour of its own, so that a colour read from the wrong role shows.
+QPalette DistinctPalette()
+{
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const int hue = role * 359 / QPalette::NColorRoles;
+        if (role != QPalette::NoRole)
+            palette.setColor(QPalette::ColorRole(role), QColor::fromHsv(hue, 255, 160).toRgb());
+    }
+    return palette;
+}
+
+bool Contains(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 class TestUnits : public QObject {
     Q_OBJECT
@@ -61,11 +91,35 @@ private slots:
         QCOMPARE(common::FromBgr(bgr), colour);
     }
 
+    // Each system colour is the one that the control it is named after paints with on the screen.
     void systemColours()
     {
-        QCOMPARE(common::SystemColorValue(common::SystemColor::TitleBarText), QColor(Qt::white));
-        QCOMPARE(common::SystemColorValue(common::SystemColor::ButtonFace), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(common::SystemColorValue(common::SystemColor::WindowBackground), QApplication::palette().color(QPalette::Base));
+        using common::SystemColor;
+        const QPalette system = QApplication::palette();
+        const auto restore = qScopeGuard([&system] { QApplication::setPalette(system); });
+        QApplication::setPalette(DistinctPalette());
+
+        const QLineEdit box;
+        QCOMPARE(common::SystemColorValue(SystemColor::WindowBackground), box.palette().color(box.backgroundRole()));
+        const QLabel label;
+        QCOMPARE(common::SystemColorValue(SystemColor::WindowText), label.palette().color(label.foregroundRole()));
+        const QPushButton button;
+        QCOMPARE(common::SystemColorValue(SystemColor::ButtonFace), button.palette().color(button.backgroundRole()));
+        QCOMPARE(common::SystemColorValue(SystemColor::ButtonText), button.palette().color(button.foregroundRole()));
+
+        // The text of a selected item, as drawn.
+        QListWidget list;
+        QFont large = list.font();
+        large.setPixelSize(40);
+        large.setBold(true);
+        list.setFont(large);
+        list.addItem(QStringLiteral("MW"));
+        list.setCurrentRow(0);
+        list.resize(200, 100);
+        QVERIFY(Contains(list.grab().toImage(), common::SystemColorValue(SystemColor::HighlightedText)));
+
+        // The title bar has no role in a palette; its text is white, as in the standard Windows colours.
+        QCOMPARE(common::SystemColorValue(SystemColor::TitleBarText), QColor(Qt::white));
     }
 
     // A control given the system's colours keeps them, in every state, when its window is coloured later.

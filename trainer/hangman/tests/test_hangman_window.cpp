@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using common::schema::FileKind;
 using testsupport::ModalAnswerer;
@@ -191,6 +193,7 @@ private slots:
 
     void designLayout_data();
     void designLayout();
+    void letterButtonsFormAKeyboard();
     void freshWindow();
 
     void shortWordWithHiddenSlots();
@@ -203,6 +206,7 @@ private slots:
     void tenMistakesOverTwoWordsLose();
     void playGoesOnAfterTheLoss();
     void drawingStagesPerMistake();
+    void drawingGrowsWithEveryMistake();
     void openingMidWordKeepsCounterAndDrawing();
     void cancelAtFirstOpening();
     void cancelLaterKeepsDatabase();
@@ -275,6 +279,55 @@ void TestHangmanWindow::designLayout()
         QCOMPARE(button->text(), caption);
     else
         QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), caption);
+}
+
+// What a pupil sees of the letter buttons, whatever the design table holds.
+void TestHangmanWindow::letterButtonsFormAKeyboard()
+{
+    Fixture f;
+    QList<QPushButton*> letters;
+    for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+        if (button->text().size() == 1)
+            letters << button;
+    }
+    QStringList texts;
+    for (const QPushButton* button : letters)
+        texts << button->text();
+    texts.sort();
+    QCOMPARE(texts.join(QString()), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+
+    // Three rows in keyboard order, 480 twips apart, the buttons of a row 480 twips apart too.
+    std::sort(letters.begin(), letters.end(), [](const QPushButton* a, const QPushButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    const int pitch = common::TwipsToPixels(480);
+    QStringList rows;
+    for (int i = 0; i < letters.size(); ++i) {
+        const QPushButton* previous = i > 0 ? letters[i - 1] : nullptr;
+        if (!previous || letters[i]->y() != previous->y()) {
+            QVERIFY(!previous || letters[i]->y() - previous->y() == pitch);
+            rows << QString();
+        } else {
+            QCOMPARE(letters[i]->x() - previous->x(), pitch);
+        }
+        rows.last() += letters[i]->text();
+    }
+    QCOMPARE(rows, (QStringList{"qwertyuiop", "asdfghjkl", "zxcvbnm"}));
+
+    // Nothing covers a button: neighbours share at most their one-pixel edge, no other control touches them,
+    // and a click at a button's middle reaches that button.
+    const QList<QWidget*> controls = f.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QPushButton* button : letters) {
+        for (const QWidget* control : controls) {
+            if (control == button || !control->isVisible())
+                continue;
+            const QRect shared = button->geometry() & control->geometry();
+            const bool neighbour = letters.contains(control);
+            QVERIFY2(shared.isEmpty() || (neighbour && std::min(shared.width(), shared.height()) <= 1),
+                     qPrintable(button->text() + u' ' + control->objectName()));
+        }
+        QCOMPARE(f.window->childAt(button->geometry().center()), button);
+    }
 }
 
 void TestHangmanWindow::freshWindow()
@@ -461,6 +514,24 @@ void TestHangmanWindow::drawingStagesPerMistake()
         QCOMPARE(f.Mouth(), qMakePair(1440, 1560));
         QCOMPARE(f.AnyTimerActive(), mistake == 9);
     }
+}
+
+// Whatever the stages hold: each mistake adds to the picture and takes nothing away, and the tenth completes it.
+void TestHangmanWindow::drawingGrowsWithEveryMistake()
+{
+    Fixture f;
+    f.Open(f.MakeWords("cat", {Word("cat", "")}));
+    QSet<QString> before;
+    for (int mistake = 1; mistake <= 10; ++mistake) {
+        f.Click("z");
+        const QSet<QString> after = f.VisibleElements();
+        QVERIFY2(after.contains(before) && after.size() > before.size(), qPrintable(QString::number(mistake)));
+        before = after;
+    }
+    const QStringList all = Fixture::AllElements();
+    QCOMPARE(before, QSet<QString>(all.begin(), all.end()));
+    f.Click("z");
+    QCOMPARE(f.VisibleElements(), before);
 }
 
 void TestHangmanWindow::openingMidWordKeepsCounterAndDrawing()
