@@ -3,10 +3,10 @@
 #include "Installed.h"
 #include "Translation.h"
 #include "UserFolder.h"
+#include "common/widgets/Messages.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 
 namespace desktop {
 
@@ -21,11 +21,10 @@ void StartProgram(QApplication& application, const QString& name, const CommandL
         const QString folder = UserFolder();
         const QString problem = EnterUserFolder(folder, InstalledFolder(QStringLiteral("samples")));
         if (!problem.isEmpty()) {
-            QMessageBox box(QMessageBox::Warning, name,
-                            QStringLiteral("Priečinok %1 sa nedá pripraviť: %2.\nProgram pracuje v priečinku %3.")
-                                .arg(folder, problem, QDir::currentPath()));
-            box.setTextFormat(Qt::PlainText);  // a folder's name is no markup
-            box.exec();
+            common::ShowMessage(nullptr, name,
+                                QStringLiteral("Priečinok %1 sa nedá pripraviť: %2.\nProgram pracuje v priečinku %3.")
+                                    .arg(folder, problem, QDir::currentPath()),
+                                QMessageBox::Warning);
         }
     }
 }
