@@ -13,6 +13,7 @@
 #include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/OnScreen.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     layout->setMenuBar(menuBar_);
     layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->activate();
-    resize(layout->sizeHint());
+    resize(layout->totalSizeHint());
 
     Data1 = new common::DataControl(QStringLiteral("Data1"), this);
     Data1->SetDatabaseName(design_.databaseName);
@@ -160,13 +161,17 @@ void LookupWindow::CreateMenu()
 void LookupWindow::FormLoad()
 {
     CentreOnScreen();
+    // The outer size counts the frame, which the window manager gives only to a shown window.
+    common::WhenFramed(this, [this] {
+        CentreOnScreen();
+        common::MoveOnScreen(this);
+    });
     RefreshData();
 }
 
 void LookupWindow::CentreOnScreen()
 {
-    // Before the window is first shown the system has given it no frame, and the frame geometry is
-    // the client area with the menu bar.
+    // Before the window is framed, the frame geometry is the client area with the menu bar.
     const QRect outer = frameGeometry();
     const QRect screenArea = screen()->geometry();
     const int left = CentredEdge(common::PixelsToTwips(screenArea.width()), common::PixelsToTwips(outer.width()));

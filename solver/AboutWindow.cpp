@@ -8,6 +8,7 @@
 #include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/OnScreen.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -51,6 +52,7 @@ AboutWindow::AboutWindow(QWidget* owner)
     setFont(common::DesignFont());
     setGeometry(common::TwipsRect(kLeft, kTop, kClientWidth, kClientHeight));
     setFixedSize(size());
+    common::KeepOnScreen(this);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

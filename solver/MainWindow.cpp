@@ -10,6 +10,7 @@
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
+#include "common/widgets/OnScreen.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -52,8 +53,13 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(common::DesignFont());
     BuildControls();
     BuildMenus();
-    move(common::TwipsToPixels(kLeft), common::TwipsToPixels(kTop));
-    resize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+    // The design's client area; the resize rules give the window its outer size once it is framed.
+    setGeometry(common::TwipsRect(kLeft, kTop, kClientWidth, kClientHeight));
+    common::MoveOnScreen(this);
+    common::WhenFramed(this, [this] {
+        ApplyResizeRules();
+        common::MoveOnScreen(this);
+    });
 
     NovForm = new FileChooser(this);
     connect(NovForm, &FileChooser::Confirmed, this, &MainWindow::ChooserConfirmed);
@@ -271,19 +277,6 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     ApplyResizeRules();
 }
 
-void MainWindow::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    // The window system may tell the size of the frame only once the window is placed.
-    ApplyResizeRules();
-}
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    ApplyResizeRules();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     NovForm->hide();
@@ -303,16 +296,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::ApplyResizeRules()
 {
-    // The rules speak of the outer size; where the window system gives no frame, that is the window with its menu bar.
-    const QSize frame = frameGeometry().size() - size();
-    const int height = common::TwipsToPixels(kFixedHeight) - frame.height();
+    // The rules speak of the outer size. Read while the window manager is still framing the window, the
+    // frame would fix a wrong size for good, so the rules wait until the frame is known.
+    const std::optional<QMargins> frame = common::KnownFrame(this);
+    if (!frame)
+        return;
+    const int frameWidth = frame->left() + frame->right();
+    const int height = common::TwipsToPixels(kFixedHeight) - frame->top() - frame->bottom();
     if (minimumHeight() != height || maximumHeight() != height)
         setFixedHeight(height);
-    const int minimumWidth = common::TwipsToPixels(kMinimumWidth) - frame.width();
+    const int minimumWidth = common::TwipsToPixels(kMinimumWidth) - frameWidth;
     if (this->minimumWidth() != minimumWidth)
         setMinimumWidth(minimumWidth);
 
-    const int outerWidth = common::PixelsToTwips(std::max(width(), minimumWidth) + frame.width());
+    const int outerWidth = common::PixelsToTwips(std::max(width(), minimumWidth) + frameWidth);
     const int gridWidth = kGridDesignWidth + outerWidth - kMinimumWidth;
     common::PlaceAt(RichTextBox1, {kGridLeft, kGridTop, gridWidth, kGridHeight});
     const int shift = RichTextBox1->width() - common::TwipsToPixels(kGridDesignWidth);

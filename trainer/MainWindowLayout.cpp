@@ -9,6 +9,7 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/OnScreen.h"
 
 #include <QAction>
 #include <QFont>
@@ -167,12 +168,14 @@ void MainWindow::BuildMenus()
 
 void MainWindow::PlaceWindow()
 {
-    // The client area below the menu bar is what stands at its fixed place on the screen.
-    const int menuHeight = menuBar()->sizeHint().height();
+    // The client area below the menu bar is what stands at its fixed place on the screen. The menu bar
+    // gets the height it has for the window's width, which its size hint gives only once it is shown.
+    const int menuHeight = menuBar()->heightForWidth(client_->width());
     const QSize client = client_->size();
     setFixedSize(client.width(), client.height() + menuHeight);
     setGeometry(common::TwipsToPixels(kClientLeftOnScreen), common::TwipsToPixels(kClientTopOnScreen) - menuHeight,
                 client.width(), client.height() + menuHeight);
+    common::KeepOnScreen(this);
 }
 
 void MainWindow::ConnectControls()
