@@ -19,6 +19,9 @@ DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)
 # Making the Debian package, checking its desktop entries and metadata, and trying it in a fresh
 # Debian 12 root under a virtual display.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream debootstrap xvfb xauth xdotool)
+# A virtual screen with a window manager, for the window tests and the screenshots; xdpyinfo and xprop
+# tell when they are ready.
+WINDOW_MANAGER_PACKAGES=(xvfb openbox x11-utils)
 # A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
 DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
 

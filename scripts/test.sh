@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package and tries it.
+# Installs what is missing, builds, and runs every test headless: a normal build, its window tests
+# again under a window manager, then a build under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then builds the Debian package and tries it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -8,6 +9,12 @@ install_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
 
 build build RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The window tests once more under a window manager (openbox on a virtual X screen), which frames and
+# places windows as a desktop does: on a usual screen and on a small 1024 x 600 one. Each run leaves a
+# screenshot of every program in the build folder.
+bash scripts/window-tests.sh build 1280x1024
+bash scripts/window-tests.sh build 1024x600
 
 build build-asan Debug -DLEXORA_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
