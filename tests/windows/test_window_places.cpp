@@ -7,6 +7,7 @@
 #include "trainer/Appearance.h"
 #include "trainer/MainWindow.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -86,9 +87,12 @@ private slots:
     void placeInside_data();
     void placeInside();
     void lexora();
+    void exerciseWindows_data();
+    void exerciseWindows();
     void tarvik();
     void vortanaEveryStart();
     void vortanaAbout();
+    void vortanaChooser();
 
 private:
     std::unique_ptr<testsupport::WorkingFolder> folder_;
@@ -128,6 +132,42 @@ void TestWindowPlaces::lexora()
     VerifyPlace(&window, window.centralWidget(), common::TwipsRect(3600, 4815, 8295, 6555));
     QCOMPARE(window.centralWidget()->mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->geometry().bottom() + 1);
     SaveScreen(&window, QStringLiteral("lexora"));
+}
+
+void TestWindowPlaces::exerciseWindows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("designedSize");
+    QTest::newRow("dictation") << "lisning"
+                               << "Form2" << common::TwipsRect(0, 0, 5295, 3030).size();
+    QTest::newRow("hangman") << "hangman"
+                             << "Form1" << common::TwipsRect(0, 0, 9630, 4830).size();
+    QTest::newRow("dictionary") << "slovnik"
+                                << "MainFrm" << common::TwipsRect(0, 0, 7875, 5685).size();
+}
+
+// The exercise windows have no frame: they open at their design client size, wholly on the screen.
+void TestWindowPlaces::exerciseWindows()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QSize, designedSize);
+    trainer::MainWindow owner;
+    owner.show();
+    QVERIFY(Framed(&owner));
+    QAction* action = owner.findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    QWidget* window = owner.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(window);
+    QVERIFY(window->isWindow());
+    QVERIFY(Framed(window));
+    // The client area lies below the window's own menu bar, where it has one.
+    const auto* menu = window->findChild<QMenuBar*>();
+    QCOMPARE(window->size() - QSize(0, menu ? menu->height() : 0), designedSize);
+    QCOMPARE(window->frameGeometry(), window->geometry());
+    QVERIFY(Available(window).contains(window->frameGeometry()));
 }
 
 void TestWindowPlaces::tarvik()
@@ -186,6 +226,20 @@ void TestWindowPlaces::vortanaAbout()
     window.show();
     QVERIFY(Framed(&window));
     VerifyPlace(&window, &window, common::TwipsRect(3270, 2775, 4200, 1320));
+}
+
+// The chooser is placed by the window system: it opens at its design size, wholly on the screen.
+void TestWindowPlaces::vortanaChooser()
+{
+    solver::MainWindow owner;
+    owner.show();
+    QVERIFY(Framed(&owner));
+    owner.findChild<QAction*>(QStringLiteral("OtvOsm"))->trigger();
+    auto* chooser = owner.findChild<QWidget*>(QStringLiteral("NovForm"));
+    QVERIFY(chooser);
+    QVERIFY(Framed(chooser));
+    QCOMPARE(chooser->size(), common::TwipsRect(0, 0, 4680, 3195).size());
+    QVERIFY(Available(chooser).contains(chooser->frameGeometry()));
 }
 
 QTEST_MAIN(TestWindowPlaces)
