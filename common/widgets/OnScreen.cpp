@@ -11,7 +11,7 @@ namespace common {
 
 namespace {
 
-// Watches one window: on each showing, waits for the platform window's first exposure, by which the
+// Watches one window: each time it is shown, waits for the platform window's first exposure, by which the
 // window manager has framed it, and calls back once.
 class FrameWatcher : public QObject {
 public:
@@ -25,9 +25,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Show)
+        // A window restored from the task bar shows again spontaneously: it keeps where the user put it.
+        if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous())
             Watch();
-        else if (watched == window_ && event->type() == QEvent::Hide)
+        else if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
             waiting_ = false;
         else if (watched == handle_ && event->type() == QEvent::Expose && waiting_)
             CallWhenFramed();

@@ -20,7 +20,8 @@ QPoint PlaceInside(const QRect& outer, const QRect& area);
 // screen or the window manager is still reporting its frame.
 std::optional<QMargins> KnownFrame(const QWidget* window);
 
-// Calls `framed` each time the window has been shown and its frame is known.
+// Calls `framed` each time the window has been shown (by the program, not restored by the user) and
+// its frame is known.
 void WhenFramed(QWidget* window, std::function<void()> framed);
 
 // Moves a top-level window inside its screen's available area, counting its frame where it is known.
