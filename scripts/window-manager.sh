@@ -6,9 +6,8 @@ install_packages "${WINDOW_MANAGER_PACKAGES[@]}"
 # start_window_manager WIDTHxHEIGHT: starts both on a display of their own and waits, at most ten
 # seconds each, until they answer.
 start_window_manager() {
-  local number_file
   number_file=$(mktemp)
-  trap 'stop_window_manager; rm -f "$number_file"' EXIT
+  trap stop_window_manager EXIT
   # Xvfb picks a free display itself and writes its number, so that no other screen is ever used.
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
@@ -25,4 +24,5 @@ stop_window_manager() {
   if [[ -n ${openbox_pid:-} ]]; then kill "$openbox_pid" 2>/dev/null || true; fi
   if [[ -n ${xvfb_pid:-} ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  if [[ -n ${number_file:-} ]]; then rm -f "$number_file"; fi
 }

@@ -3,6 +3,7 @@
 // The dictionary is shot in its design colours and in the black theme the trainer can give it.
 #include "common/widgets/Colors.h"
 #include "lookup/LookupWindow.h"
+#include "tests/support/Screenshot.h"
 #include "files/WordFiles.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ bool Shoot(lookup::Configuration configuration, const QString& typed, const QCol
     }
     Type(window->findChild<QLineEdit*>(QStringLiteral("Text1_0")), typed);
     QTest::qWait(100);
-    const bool saved = window->grab().save(file);
+    const bool saved = testsupport::FramedShot(window).save(file);
     if (!saved)
         err << "could not write " << file << '\n';
     delete window;

@@ -3,6 +3,7 @@
 // The main window with the sample solved by its word list, the file chooser and the About window.
 #include "solver/AboutWindow.h"
 #include "solver/MainWindow.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@ bool Save(QWidget* window, const QString& file, QTextStream& err)
         return false;
     }
     QTest::qWait(100);
-    if (!window->grab().save(file)) {
+    if (!testsupport::FramedShot(window).save(file)) {
         err << "could not write " << file << '\n';
         return false;
     }

@@ -5,13 +5,13 @@
 #include "common/DataControl.h"
 #include "common/widgets/Colors.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Screenshot.h"
 #include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -78,7 +78,7 @@ bool Shoot(const QString& database, const QColor* background, const QString& fil
         QTest::qWait(kPollMs);
     QTest::qWait(kPollMs);
     const bool frowning = answerer.Messages().contains(QStringLiteral("prehrali ste!")) && !AnimationRunning(window);
-    const QPixmap picture = window->screen()->grabWindow(window->winId());
+    const QPixmap picture = testsupport::FramedShot(window);
     delete window;
     if (!frowning) {
         err << "the game was not lost or the animation did not end\n";

@@ -3,6 +3,7 @@
 #include "trainer/Appearance.h"
 #include "trainer/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Screenshot.h"
 #include "files/WordFiles.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +35,7 @@ T* Control(trainer::MainWindow& window, const char* name)
 bool Save(trainer::MainWindow& window, const QString& path)
 {
     QTest::qWait(kSettleMs);
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QPixmap shot = testsupport::FramedShot(&window);
     if (shot.isNull() || !shot.save(path)) {
         std::fprintf(stderr, "shot_trainer: cannot save %s\n", qPrintable(path));
         return false;

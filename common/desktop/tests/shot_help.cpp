@@ -2,6 +2,7 @@
 // saves a screenshot into the folder given as the argument:  shot_help FOLDER
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
     }
     QTest::qWait(100);
     const QString file = output + QStringLiteral("/help.png");
-    if (!window.grab().save(file)) {
+    if (!testsupport::FramedShot(&window).save(file)) {
         err << "could not write " << file << '\n';
         return 1;
     }

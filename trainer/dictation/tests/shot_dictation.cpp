@@ -1,6 +1,7 @@
 // Shows the dictation window over a small dictation with a sentence half typed, and saves a screenshot
 // into the folder given as the argument:  shot_dictation FOLDER
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Screenshot.h"
 #include "files/WordFiles.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/dictation/MediaControl.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("The cat sle"));
     QTest::qWait(100);
     const QString file = output + QStringLiteral("/dictation.png");
-    const bool saved = window->grab().save(file);
+    const bool saved = testsupport::FramedShot(window).save(file);
     if (!saved)
         err << "could not write " << file << '\n';
     delete window;
