@@ -33,6 +33,8 @@ QString SlovakWording(const FileProblem& problem)
         if (problem.reason.isEmpty())
             return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
         return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
+    case Kind::Busy:
+        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
     case Kind::CannotOpen:
         if (problem.reason.isEmpty())
             return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
@@ -90,7 +92,7 @@ public:
         for (const auto& [query, rest] : statements) {
             query->setForwardOnly(true);
             if (!query->prepare(select + QLatin1String(rest)))
-                file_.Fail(FileProblem::Kind::CannotRead, table, query->lastError().databaseText());
+                file_.Fail(FileProblem::Kind::CannotRead, table, query->lastError());
         }
     }
 
@@ -110,7 +112,7 @@ public:
         const QSqlError error = query.lastError();
         query.finish();  // an unfinished statement would keep other programs from writing the file
         if (error.isValid())
-            file_.Fail(FileProblem::Kind::CannotRead, {}, error.databaseText());
+            file_.Fail(FileProblem::Kind::CannotRead, {}, error);
         return record;
     }
 

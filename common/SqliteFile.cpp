@@ -16,6 +16,8 @@ namespace {
 
 // Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
 constexpr int kBusyTimeoutMs = 3000;
+constexpr int kSqliteBusy = 5;    // SQLITE_BUSY: another connection holds the file
+constexpr int kSqliteLocked = 6;  // SQLITE_LOCKED: a table is locked within this connection's cache
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
 
 QString NextConnectionName(const QString& owner)
@@ -33,8 +35,12 @@ QString ModeOf(FileAccess access, const QFileInfo& info)
 
 }  // namespace
 
-SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording)
-    : path_(path), wording_(wording), connectionName_(NextConnectionName(owner))
+SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording,
+                       const QString& shownPath)
+    : path_(path),
+      shownPath_(shownPath.isEmpty() ? path : shownPath),
+      wording_(wording),
+      connectionName_(NextConnectionName(owner))
 {
     if (access != FileAccess::Create)
         CheckExistingDatabase();
@@ -46,11 +52,11 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
     db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db_.open() || !RegisterSqlFunctions(db_)) {
-        const QString reason = db_.lastError().databaseText();
+        const QSqlError error = db_.lastError();
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
-        Fail(FileProblem::Kind::CannotOpen, {}, reason);
+        Fail(FileProblem::Kind::CannotOpen, {}, error);
     }
 }
 
@@ -65,37 +71,43 @@ void SqliteFile::CheckExistingDatabase() const
 {
     const QFileInfo info(path_);
     if (!info.exists())
-        Fail(FileProblem::Kind::Missing, {}, {});
+        Fail(FileProblem::Kind::Missing, {}, QString());
     if (info.isDir())
-        Fail(FileProblem::Kind::Folder, {}, {});
+        Fail(FileProblem::Kind::Folder, {}, QString());
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         Fail(FileProblem::Kind::Unreadable, {}, file.errorString());
     // SQLite takes an empty file for an empty database; only a real database file is accepted.
     if (file.read(sizeof kSqliteHeader) != QByteArray(kSqliteHeader, sizeof kSqliteHeader))
-        Fail(FileProblem::Kind::NotADatabase, {}, {});
+        Fail(FileProblem::Kind::NotADatabase, {}, QString());
 }
 
 void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QString& reason) const
 {
-    throw DataError(wording_(FileProblem{kind, path_, table, reason}));
+    throw DataError(wording_(FileProblem{kind, shownPath_, table, reason}));
+}
+
+void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QSqlError& error) const
+{
+    Fail(IsBusy(error) ? FileProblem::Kind::Busy : kind, table, ReasonOf(error));
 }
 
 QStringList SqliteFile::Names(const QString& type)
 {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-    query.addBindValue(type);
     QStringList names;
-    if (query.exec()) {
-        while (query.next())
-            names << query.value(0).toString();
+    if (query.prepare(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))) {
+        query.addBindValue(type);
+        if (query.exec()) {
+            while (query.next())
+                names << query.value(0).toString();
+        }
     }
     // A read that stops on a damaged page is no end of the list.
     if (query.lastError().isValid())
-        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError().databaseText());
+        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError());
     return names;
 }
 
@@ -109,7 +121,7 @@ QStringList SqliteFile::Columns(const QString& table)
             columns << query.value(1).toString();
     }
     if (query.lastError().isValid())
-        Fail(FileProblem::Kind::CannotRead, table, query.lastError().databaseText());
+        Fail(FileProblem::Kind::CannotRead, table, query.lastError());
     return columns;
 }
 
@@ -118,7 +130,7 @@ qint64 SqliteFile::CountRows(const QString& table)
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(table))) || !query.next())
-        Fail(FileProblem::Kind::CannotCount, table, query.lastError().databaseText());
+        Fail(FileProblem::Kind::CannotCount, table, query.lastError());
     return query.value(0).toLongLong();
 }
 
@@ -127,8 +139,25 @@ int SqliteFile::PragmaValue(const QString& pragma)
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) || !query.next())
-        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError().databaseText());
+        Fail(FileProblem::Kind::NotADatabase, {}, query.lastError());
     return query.value(0).toInt();
+}
+
+bool IsBusy(const QSqlError& error)
+{
+    // The driver gives SQLite's result code; the low byte is the primary one.
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    return number && (code == kSqliteBusy || code == kSqliteLocked);
+}
+
+QString ReasonOf(const QSqlError& error)
+{
+    if (!error.databaseText().isEmpty())
+        return error.databaseText();
+    if (!error.driverText().isEmpty())
+        return error.driverText();
+    return QStringLiteral("unknown error");
 }
 
 QString Quoted(const QString& identifier)

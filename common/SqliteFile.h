@@ -3,6 +3,7 @@
 #include "DataError.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ struct FileProblem {
         CannotOpen,    // SQLite would not open it (reason)
         CannotRead,    // a table's columns cannot be read (table, reason)
         CannotCount,   // a table's rows cannot be counted (table, reason)
+        Busy,          // another program holds the file locked for longer than we wait
     };
     Kind kind;
     QString path;
@@ -41,14 +43,17 @@ using FileWording = QString (*)(const FileProblem& problem);
 // failure throws DataError with the caller's wording.
 class SqliteFile {
 public:
-    // `owner` begins the connection's name, which is unique in the process.
-    SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording);
+    // `owner` begins the connection's name, which is unique in the process. Messages name the file
+    // `shownPath`, the one the user asked for, where the file opened stands in for it; else `path`.
+    SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording,
+               const QString& shownPath = {});
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
     SqliteFile& operator=(const SqliteFile&) = delete;
 
     QSqlDatabase& Db() { return db_; }
-    const QString& Path() const { return path_; }
+    // The file's name in messages.
+    const QString& Path() const { return shownPath_; }
 
     // The names of the file's tables ("table") or saved queries ("view"), as the file spells them.
     QStringList Names(const QString& type);
@@ -59,15 +64,24 @@ public:
 
     // Throws DataError with the caller's wording of the problem.
     [[noreturn]] void Fail(FileProblem::Kind kind, const QString& table, const QString& reason) const;
+    // The same for a failed statement: a file held locked by another program is Busy, whatever `kind`.
+    [[noreturn]] void Fail(FileProblem::Kind kind, const QString& table, const QSqlError& error) const;
 
 private:
     void CheckExistingDatabase() const;
 
     QString path_;
+    QString shownPath_;
     FileWording wording_;
     QString connectionName_;
     QSqlDatabase db_;
 };
+
+// Whether a statement failed because another connection holds the file locked.
+bool IsBusy(const QSqlError& error);
+
+// SQLite's words for a failure, or the driver's where SQLite gave none.
+QString ReasonOf(const QSqlError& error);
 
 // An identifier taken from a file's own schema or from the program, quoted for SQL.
 QString Quoted(const QString& identifier);

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace files {
 
 namespace schema = common::schema;
@@ -44,6 +46,8 @@ QString EnglishWording(const common::FileProblem& problem)
         return said(QStringLiteral("cannot read the table %1: %2").arg(problem.table, problem.reason));
     case Kind::CannotCount:
         return said(QStringLiteral("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
+    case Kind::Busy:
+        return said(QStringLiteral("is in use by another program; try again when it has let the file go"));
     }
     return said(problem.reason);
 }
@@ -54,9 +58,17 @@ QString EnglishWording(const common::FileProblem& problem)
     throw common::DataError(QStringLiteral("%1: %2").arg(file.Path(), reason));
 }
 
-SqliteFile Open(const QString& path, FileAccess access)
+// A failed statement: `what` went wrong, for SQLite's reason; a file another program holds is said so.
+[[noreturn]] void Fail(const SqliteFile& file, const QString& what, const QSqlError& error)
 {
-    return SqliteFile(path, access, QStringLiteral("wordfiles"), &EnglishWording);
+    if (common::IsBusy(error))
+        file.Fail(common::FileProblem::Kind::Busy, {}, error);
+    Fail(file, QStringLiteral("%1: %2").arg(what, common::ReasonOf(error)));
+}
+
+SqliteFile Open(const QString& path, FileAccess access, const QString& shownPath = {})
+{
+    return SqliteFile(path, access, QStringLiteral("wordfiles"), &EnglishWording, shownPath);
 }
 
 // Undoes the open transaction, so that the file is as it was before it.
@@ -73,8 +85,11 @@ void Exec(SqliteFile& file, const QString& sql, const QString& what)
 {
     QSqlQuery query(file.Db());
     if (!query.exec(sql))
-        Fail(file, QStringLiteral("%1: %2").arg(what, query.lastError().databaseText()));
+        Fail(file, what, query.lastError());
 }
+
+constexpr int kWorkFileMarks = 6;  // the XXXXXX of a work file's name
+constexpr QLatin1String kJournal("-journal");  // SQLite's journal is the file's name with this added
 
 constexpr int kFirstKind = static_cast<int>(FileKind::Vocabulary);
 constexpr int kLastKind = static_cast<int>(FileKind::Postcodes);
@@ -152,14 +167,14 @@ void InsertRows(SqliteFile& file, const Layout& layout, const QList<QVariantList
     QSqlQuery insert(file.Db());
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Quoted(layout.table), ColumnList(layout.columns), marks.join(QStringLiteral(", "))))) {
-        Fail(file, QStringLiteral("cannot be written: %1").arg(insert.lastError().databaseText()));
+        Fail(file, QStringLiteral("cannot be written"), insert.lastError());
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QVariantList values = rows::Stored(layout.rowKind, rows.at(i));
         for (qsizetype column = 0; column < values.size(); ++column)
             insert.bindValue(static_cast<int>(column), values.at(column));
         if (!insert.exec())
-            Fail(file, QStringLiteral("row %1 cannot be stored: %2").arg(i + 1).arg(insert.lastError().databaseText()));
+            Fail(file, QStringLiteral("row %1 cannot be stored").arg(i + 1), insert.lastError());
     }
 }
 
@@ -168,7 +183,7 @@ template <typename Work>
 void InTransaction(SqliteFile& file, Work work)
 {
     if (!file.Db().transaction())
-        Fail(file, QStringLiteral("cannot be written: %1").arg(file.Db().lastError().databaseText()));
+        Fail(file, QStringLiteral("cannot be written"), file.Db().lastError());
     try {
         work();
     } catch (...) {
@@ -176,9 +191,9 @@ void InTransaction(SqliteFile& file, Work work)
         throw;
     }
     if (!file.Db().commit()) {
-        const QString reason = file.Db().lastError().databaseText();
+        const QSqlError error = file.Db().lastError();
         Rollback(file);
-        Fail(file, QStringLiteral("cannot be written: %1").arg(reason));
+        Fail(file, QStringLiteral("cannot be written"), error);
     }
 }
 
@@ -188,12 +203,16 @@ void CheckUpgradable(SqliteFile& file)
     // Runs `check` on each row that the query lists for the word-pair table.
     const auto each = [&](const char* sql, const auto& check) {
         QSqlQuery query(file.Db());
-        query.prepare(QLatin1String(sql));
-        query.addBindValue(QLatin1String(schema::kWordPairTable));
-        if (!query.exec())
-            Fail(file, QStringLiteral("cannot read the table %1: %2").arg(schema::kWordPairTable, query.lastError().databaseText()));
-        while (query.next())
-            check(query.value(0).toString(), query.value(1).toString());
+        query.setForwardOnly(true);
+        if (query.prepare(QLatin1String(sql))) {
+            query.addBindValue(QLatin1String(schema::kWordPairTable));
+            if (query.exec()) {
+                while (query.next())
+                    check(query.value(0).toString(), query.value(1).toString());
+            }
+        }
+        if (query.lastError().isValid())
+            file.Fail(common::FileProblem::Kind::CannotRead, QLatin1String(schema::kWordPairTable), query.lastError());
     };
     const auto refuse = [&](const char* what, const QString& name) {
         Fail(file, QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
@@ -216,6 +235,69 @@ void CheckUpgradable(SqliteFile& file)
          [&](const QString& name, const QString&) { refuse("trigger", name); });
 }
 
+// Whether `name` is what CreateFile makes beside `target` while it works: ".TARGET.XXXXXX", or that
+// file's journal.
+bool IsWorkFileOf(const QString& name, const QString& target)
+{
+    const QString prefix = u'.' + target + u'.';
+    if (!name.startsWith(prefix))
+        return false;
+    QStringView rest = QStringView(name).mid(prefix.size());
+    if (rest.endsWith(kJournal))
+        rest.chop(kJournal.size());
+    return rest.size() == kWorkFileMarks
+           && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+}
+
+// Whether another create is writing the work file now: it holds the file locked until it is done.
+bool IsBeingWritten(const QString& path)
+{
+    try {
+        SqliteFile file = Open(path, FileAccess::Create);
+        QSqlQuery query(file.Db());
+        if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            Rollback(file);
+            return false;
+        }
+        return common::IsBusy(query.lastError());
+    } catch (const common::DataError&) {
+        return false;  // not even SQLite can open it: no create is writing it
+    }
+}
+
+// A create that was killed leaves its work file beside the target, with its journal unless it was
+// killed before its first write; the next create of that target removes them. A work file with no
+// journal and content is left alone: it may be a file of the user's own under such a name.
+void ClearLeftovers(const QFileInfo& target)
+{
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsWorkFileOf(name, target.fileName()))
+            continue;
+        const QString path = folder.filePath(name);
+        if (name.endsWith(kJournal)) {
+            // A journal whose file is gone belongs to nothing.
+            if (!QFileInfo::exists(path.chopped(kJournal.size())))
+                QFile::remove(path);
+        } else if (QFileInfo(path).size() == 0 || (QFileInfo::exists(path + kJournal) && !IsBeingWritten(path))) {
+            QFile::remove(path);
+            QFile::remove(path + kJournal);
+        }
+    }
+}
+
+// SQLite counts a table's rows from its pages without reading them: a file whose rows cannot be read
+// would still show its full counts, so its pages are checked first.
+void CheckIntact(SqliteFile& file)
+{
+    QSqlQuery query(file.Db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
+        file.Fail(common::FileProblem::Kind::NotADatabase, {}, query.lastError());
+    if (const QString verdict = query.value(0).toString(); verdict != u"ok")
+        Fail(file, QStringLiteral("is damaged: %1").arg(verdict.section(u'\n', -1)));
+}
+
 }  // namespace
 
 void CreateFile(const QString& path, FileKind kind)
@@ -234,13 +316,14 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
     if (!info.absoluteDir().exists())
         throw common::DataError(QStringLiteral("%1: the folder %2 does not exist").arg(path, info.absolutePath()));
 
+    ClearLeftovers(info);
     // Made under a temporary name beside it and renamed at the end, so a failure leaves no half-made file.
     QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     if (!temporary.open())
         throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, temporary.errorString()));
     temporary.close();
     {
-        SqliteFile file = Open(temporary.fileName(), FileAccess::Create);
+        SqliteFile file = Open(temporary.fileName(), FileAccess::Create, path);
         const Layout layout{kind, TableOf(kind), rows::StoredColumns(kind)};
         InTransaction(file, [&] {
             for (const QString& statement : schema::CreateStatements(kind))
@@ -291,21 +374,25 @@ QList<QVariantList> ReadRows(const QString& path)
     const Layout layout = FindLayout(file);
     QSqlQuery query(file.Db());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table))))
-        file.Fail(common::FileProblem::Kind::CannotRead, layout.table, query.lastError().databaseText());
     QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        for (int column = 0; column < layout.columns.size(); ++column)
-            row << query.value(column);
-        rows << row;
+    if (query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table)))) {
+        while (query.next()) {
+            QVariantList row;
+            for (int column = 0; column < layout.columns.size(); ++column)
+                row << query.value(column);
+            rows << row;
+        }
     }
+    // A read that stops on a damaged page is no end of the table.
+    if (query.lastError().isValid())
+        file.Fail(common::FileProblem::Kind::CannotRead, layout.table, query.lastError());
     return rows;
 }
 
 FileSummary Inspect(const QString& path)
 {
     SqliteFile file = Open(path, FileAccess::Read);
+    CheckIntact(file);
     FileSummary summary;
     summary.ours = IsOurs(file);
     summary.kind = OwnKind(file);

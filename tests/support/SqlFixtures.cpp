@@ -16,6 +16,22 @@ namespace {
 
 constexpr int kHeaderSize = 100;
 
+// A number of `size` bytes stored big-endian at `at`, as the file format stores them.
+quint32 BigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+qint64 PageSize(const QByteArray& header)
+{
+    // The page size stands big-endian at offset 16 of the header; 1 means 65536.
+    const quint32 size = BigEndian(header, 16, 2);
+    return size == 1 ? 65536 : size;
+}
+
 template <typename Work>
 auto WithConnection(const QString& path, Work work)
 {
@@ -94,17 +110,68 @@ void DamageSecondHalf(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         throw std::runtime_error("cannot open " + path.toStdString());
-    // The page size stands big-endian at offset 16 of the header; 1 means 65536.
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() != kHeaderSize)
         throw std::runtime_error(path.toStdString() + " is no database");
-    const int size = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
-    const qint64 pageSize = size == 1 ? 65536 : size;
+    const qint64 pageSize = PageSize(header);
     const qint64 pages = file.size() / pageSize;
     const qint64 from = pages / 2 * pageSize;
     const QByteArray zeros(file.size() - from, '\0');
     if (pages < 4 || !file.seek(from) || file.write(zeros) != zeros.size() || !file.flush())
         throw std::runtime_error("cannot damage " + path.toStdString());
+}
+
+void DamageTablePage(const QString& path, const QString& table)
+{
+    const QVariantList root =
+        ColumnValues(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+    QFile file(path);
+    if (root.size() != 1 || !file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open the table " + table.toStdString() + " in " + path.toStdString());
+    const qint64 pageSize = PageSize(file.read(kHeaderSize));
+    const auto page = [&](qint64 number) {
+        const QByteArray bytes = file.seek((number - 1) * pageSize) ? file.read(pageSize) : QByteArray();
+        if (bytes.size() != pageSize)
+            throw std::runtime_error("cannot read page " + std::to_string(number) + " of " + path.toStdString());
+        return bytes;
+    };
+    // An interior table page (type 5) lists its children: four bytes of page number begin each cell.
+    const qint64 rootNumber = root.first().toLongLong();
+    const QByteArray interior = page(rootNumber);
+    const quint32 cells = BigEndian(interior, 3, 2);
+    if (rootNumber == 1 || interior.at(0) != 5 || cells < 2)
+        throw std::runtime_error("the table " + table.toStdString() + " has too few rows to damage one page");
+    const qint64 leafNumber = BigEndian(interior, BigEndian(interior, 12 + 2 * (cells / 2), 2), 4);
+    const QByteArray leaf = page(leafNumber);
+    const quint32 leafCells = BigEndian(leaf, 3, 2);
+    if (leaf.at(0) != 13 || leafCells < 1)
+        throw std::runtime_error("the table " + table.toStdString() + " has no leaf page below its root");
+    // A leaf page's header is 8 bytes; the two-byte cell pointers follow it.
+    const QByteArray flipped(2 * static_cast<qsizetype>(leafCells), '\xff');
+    if (!file.seek((leafNumber - 1) * pageSize + 8) || file.write(flipped) != flipped.size() || !file.flush())
+        throw std::runtime_error("cannot damage " + path.toStdString());
+}
+
+LockedFile::LockedFile(const QString& path, const QStringList& writes) : connection_(QStringLiteral("locked ") + path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path);
+    if (!db.open())
+        throw std::runtime_error("cannot open " + path.toStdString());
+    QSqlQuery query(db);
+    Check(query.exec(QStringLiteral("BEGIN EXCLUSIVE")), query);
+    for (const QString& statement : writes)
+        Check(query.exec(statement), query);
+}
+
+LockedFile::~LockedFile()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
 }
 
 }  // namespace testsupport

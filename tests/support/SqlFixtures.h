@@ -24,4 +24,22 @@ QStringList FormerLookupSchema(int kind);
 // the first rows of a table of a few thousand rows still read, the later ones do not.
 void DamageSecondHalf(const QString& path);
 
+// Overwrites the cell pointers of a leaf page in the middle of a table of a few hundred rows or more
+// with 0xFF, as flipped bits might: the rows before it still read, the rows from it on do not, while
+// counting the rows through an index still gives them all.
+void DamageTablePage(const QString& path, const QString& table);
+
+// A second connection that holds a file locked, as another program writing it would, while it lives;
+// it runs `writes` inside its transaction, which is never committed.
+class LockedFile {
+public:
+    explicit LockedFile(const QString& path, const QStringList& writes = {});
+    ~LockedFile();
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+private:
+    QString connection_;
+};
+
 }  // namespace testsupport
