@@ -47,6 +47,28 @@ QString SlovakWording(const FileProblem& problem)
     return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
 }
 
+// What SQLite said went wrong, in the user's words where the file is held by another program.
+QString Reason(const QSqlError& error)
+{
+    return IsBusy(error) ? QStringLiteral("súbor práve používa iný program") : ReasonOf(error);
+}
+
+// A record source that names something rather than giving an SQL text, which always has a space.
+bool IsName(const QString& source)
+{
+    return std::none_of(source.begin(), source.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// The name after SQLite's words `what` ("no such column: "), where a statement failed for that.
+QString NameMissing(const QSqlError& error, QLatin1String what)
+{
+    const QString text = error.databaseText();
+    if (!text.startsWith(what))
+        return {};
+    const QString name = text.mid(what.size());
+    return name.startsWith(u"main.") ? name.mid(5) : name;
+}
+
 // Prepares and runs a statement of the record source's own with its values bound.
 bool Run(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
@@ -70,6 +92,7 @@ struct DataControl::State {
     QString table;
     QStringList fields;
     QString baseTable;
+    QString view;
     QString activeSql;
     QVariantList activeValues;
     std::unique_ptr<Walk> walk;
@@ -210,7 +233,7 @@ void DataControl::OpenTable(State& state) const
         throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, recordSource_));
     QSqlQuery probe(state.file->Db());
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(Quoted(state.table))))
-        throw DataError(QStringLiteral("Tabuľku „%1“ nemožno prechádzať: %2").arg(state.table, probe.lastError().databaseText()));
+        throw DataError(QStringLiteral("Tabuľku „%1“ nemožno prechádzať: %2").arg(state.table, Reason(probe.lastError())));
     state.fields = state.file->Columns(state.table);
     state.walk = std::make_unique<Walk>(*state.file, state.table, static_cast<int>(state.fields.size()));
     state.first = state.walk->Read(true, std::nullopt);
@@ -222,11 +245,13 @@ void DataControl::OpenQuery(State& state) const
     if (!querySql_.isEmpty()) {
         state.activeSql = querySql_;
         state.activeValues = queryValues_;
-    } else if (const QString view = FindName(state.file->Names(QStringLiteral("view")), recordSource_); !view.isEmpty()) {
-        state.activeSql = QStringLiteral("SELECT * FROM %1").arg(Quoted(view));
+    } else if (state.view = FindName(state.file->Names(QStringLiteral("view")), recordSource_); !state.view.isEmpty()) {
+        state.activeSql = QStringLiteral("SELECT * FROM %1").arg(Quoted(state.view));
     } else if (const QString table = FindName(tables, recordSource_); !table.isEmpty()) {
         state.activeSql = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(QLatin1String(schema::kRowKeyColumn), Quoted(table));
         state.baseTable = table;
+    } else if (IsName(recordSource_)) {
+        throw DataError(QStringLiteral("V súbore „%1“ nie je uložený dotaz „%2“.").arg(databaseName_, recordSource_));
     } else {
         state.activeSql = recordSource_;  // an SQL text of the program's own
     }
@@ -236,9 +261,36 @@ void DataControl::OpenQuery(State& state) const
         state.fields = state.file->Columns(state.baseTable);
     QSqlQuery probe(state.file->Db());
     if (!probe.prepare(state.activeSql)) {
-        throw DataError(QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3")
-                            .arg(databaseName_, recordSource_, probe.lastError().databaseText()));
+        // Said in the file's terms: what it lacks, not where SQLite's parser stopped.
+        const QSqlError error = probe.lastError();
+        if (!baseTableName_.isEmpty() && state.baseTable.isEmpty())
+            throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, baseTableName_));
+        if (const QString table = NameMissing(error, QLatin1String("no such table: ")); !table.isEmpty())
+            throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, table));
+        if (const QString column = NameMissing(error, QLatin1String("no such column: ")); !column.isEmpty())
+            throw DataError(FieldMissingFrom(state.view, state.baseTable, column));
+        throw DataError(QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3").arg(databaseName_, recordSource_, Reason(error)));
     }
+}
+
+QString DataControl::FieldMissingFrom(const QString& view, const QString& table, const QString& field) const
+{
+    if (!view.isEmpty())
+        return QStringLiteral("Uložený dotaz „%1“ v súbore „%2“ nemá stĺpec „%3“.").arg(view, databaseName_, field);
+    if (!table.isEmpty())
+        return QStringLiteral("Tabuľka „%1“ v súbore „%2“ nemá stĺpec „%3“.").arg(table, databaseName_, field);
+    return QStringLiteral("V súbore „%1“ chýba stĺpec „%2“.").arg(databaseName_, field);
+}
+
+QString DataControl::MissingField(const QString& field) const
+{
+    return FieldMissingFrom(view_, baseTable_, field);
+}
+
+QString DataControl::ReadProblem(const QSqlError& error) const
+{
+    return SlovakWording({IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {},
+                          ReasonOf(error)});
 }
 
 void DataControl::Adopt(State& state)
@@ -250,6 +302,7 @@ void DataControl::Adopt(State& state)
     table_ = state.table;
     fields_ = state.fields;
     baseTable_ = state.baseTable;
+    view_ = state.view;
     activeSql_ = state.activeSql;
     activeValues_ = state.activeValues;
     walk_ = std::move(state.walk);
@@ -358,7 +411,7 @@ bool DataControl::Delete()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(table_)), {rowKey_})) {
         throw DataError(QStringLiteral("Záznam sa nepodarilo vymazať zo súboru „%1“: %2")
-                            .arg(openedName_, query.lastError().databaseText()));
+                            .arg(openedName_, Reason(query.lastError())));
     }
     position_ = Position::Deleted;  // its values stay shown until the next move
     return true;
@@ -410,7 +463,7 @@ bool DataControl::StoreEdits()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table_), assignments.join(u", ")),
              values << rowKey_)) {
-        return ReportStoreFailure(query.lastError().databaseText());
+        return ReportStoreFailure(Reason(query.lastError()));
     }
     for (int i = 0; i < fields_.size(); ++i) {
         bool bound = false;
@@ -439,7 +492,7 @@ bool DataControl::StoreNew()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
              values)) {
-        return ReportStoreFailure(query.lastError().databaseText());
+        return ReportStoreFailure(Reason(query.lastError()));
     }
     // The stored record becomes current, so the next move goes on from it.
     rowKey_ = query.lastInsertId().toLongLong();
@@ -525,7 +578,7 @@ bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant
     QSqlQuery query(file_->Db());
     return Run(query, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
                {value, rowKey})
-           || ReportStoreFailure(query.lastError().databaseText());
+           || ReportStoreFailure(Reason(query.lastError()));
 }
 
 qint64 DataControl::InsertRow(const QVariantMap& values)
@@ -547,7 +600,7 @@ qint64 DataControl::InsertRow(const QVariantMap& values)
                                                 .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
     QSqlQuery query(file_->Db());
     if (!Run(query, sql, bound)) {
-        ReportStoreFailure(query.lastError().databaseText());
+        ReportStoreFailure(Reason(query.lastError()));
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -561,7 +614,7 @@ bool DataControl::DeleteRow(qint64 rowKey)
     }
     QSqlQuery query(file_->Db());
     return Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)), {rowKey})
-           || ReportStoreFailure(query.lastError().databaseText());
+           || ReportStoreFailure(Reason(query.lastError()));
 }
 
 }  // namespace common

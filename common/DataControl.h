@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLineEdit;
+class QSqlError;
 
 namespace common {
 
@@ -84,6 +85,9 @@ public:
     QVariantList ActiveValues() const { return activeValues_; }
     // The table that edits of a dynaset write to, in the file's own spelling.
     QString BaseTable() const { return baseTable_; }
+    // The user's words for a failed read of the open file, and for a field its rows lack.
+    QString ReadProblem(const QSqlError& error) const;
+    QString MissingField(const QString& field) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
     // model. A failure is reported through StoreFailed and returns false (InsertRow: -1).
     bool WriteField(qint64 rowKey, const QString& field, const QVariant& value);
@@ -129,6 +133,7 @@ private:
     void ShowBinding(const Binding& binding);
     QString BoundText(const QString& field, bool* bound) const;
     int FieldIndex(const QString& field) const;
+    QString FieldMissingFrom(const QString& view, const QString& table, const QString& field) const;
     bool ReportStoreFailure(const QString& reason);
 
     QString databaseName_;
@@ -145,6 +150,7 @@ private:
     QString table_;        // table type: the table in the file's own spelling
     QStringList fields_;   // its columns, in the file's own spelling
     QString baseTable_;
+    QString view_;  // the saved query that the dynaset runs, if it runs one
     QString activeSql_;
     QVariantList activeValues_;
 

@@ -329,6 +329,13 @@ void GridModel::ReBind()
             valueFields_[SlovakColumn] = record.indexOf(FieldName(SlovakColumn));
             valueFields_[EnglishColumn] = record.indexOf(FieldName(EnglishColumn));
             editable_ = keyField_ >= 0 && !source_->BaseTable().isEmpty();
+            // A foreign file's saved query or table may lack a column the grid shows.
+            for (const int column : {SlovakColumn, EnglishColumn}) {
+                if (valueFields_[column] < 0) {
+                    failure = source_->MissingField(FieldName(column));
+                    break;
+                }
+            }
             atEnd_ = false;
             rows_ = ReadBlock(kFetchBlock);
             readRows_ = static_cast<int>(rows_.size());
@@ -345,7 +352,7 @@ void GridModel::ReBind()
 
 QString GridModel::ReadFailure(const QSqlError& error) const
 {
-    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(source_ ? source_->DatabaseName() : QString(), error.databaseText());
+    return source_ ? source_->ReadProblem(error) : error.text();
 }
 
 void GridModel::SourceClosing()

@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
         QCOMPARE(failures.count(), 1);
         const QString message = failures.at(0).at(0).toString();
-        QVERIFY2(message.contains(vocabulary_) && message.contains(QStringLiteral("locked")), qPrintable(message));
+        QCOMPARE(message, QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: súbor práve používa iný program").arg(vocabulary_));
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
     }
 

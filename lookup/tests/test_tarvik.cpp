@@ -168,6 +168,54 @@ private slots:
         QVERIFY(window_);
     }
 
+    void lockedFileIsInUse()
+    {
+        const QByteArray before = Bytes(kPostcodesFile);
+        {
+            const testsupport::LockedFile lock(kPostcodesFile);
+            window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+            QCOMPARE(Caption(), QStringLiteral("Súbor „rsp.dat“ práve používa iný program."));
+        }
+        QVERIFY(ColumnTexts(window_, 0).isEmpty());
+        QCOMPARE(Bytes(kPostcodesFile), before);
+    }
+
+    void foreignFileIsToldWhatItLacks_data()
+    {
+        QTest::addColumn<QStringList>("schema");
+        QTest::addColumn<QString>("startCaption");
+        QTest::addColumn<QString>("typedCaption");  // after typing into the first search box
+        QTest::newRow("no saved query")
+            << QStringList{"CREATE TABLE Anglictina (Anglicky TEXT, Cesky TEXT)"}
+            << QStringLiteral("V súbore „rsp.dat“ nie je uložený dotaz „Datum“.") << QStringLiteral("Tarvik");
+        QTest::newRow("no word-pair table")
+            << QStringList{"CREATE TABLE Mesta (Nazov TEXT, Psc TEXT)",
+                           "CREATE VIEW Datum AS SELECT rowid AS RowKey, Nazov AS Cesky, Psc AS Anglicky FROM Mesta"}
+            << QStringLiteral("Tarvik") << QStringLiteral("V súbore „rsp.dat“ nie je tabuľka „Anglictina“.");
+        QTest::newRow("a column missing")
+            << QStringList{"CREATE TABLE Anglictina (Anglicky TEXT, Mesto TEXT)",
+                           "CREATE VIEW Datum AS SELECT rowid AS RowKey, Mesto, Anglicky FROM Anglictina"}
+            << QStringLiteral("Uložený dotaz „Datum“ v súbore „rsp.dat“ nemá stĺpec „Cesky“.")
+            << QStringLiteral("Tabuľka „Anglictina“ v súbore „rsp.dat“ nemá stĺpec „Cesky“.");
+    }
+
+    void foreignFileIsToldWhatItLacks()
+    {
+        QFETCH(QStringList, schema);
+        QFETCH(QString, startCaption);
+        QFETCH(QString, typedCaption);
+        QVERIFY(QFile::remove(kPostcodesFile));
+        testsupport::ExecSql(kPostcodesFile, schema);
+        const QByteArray before = Bytes(kPostcodesFile);
+
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        QCOMPARE(Caption(), startCaption);
+        Type(SearchBox(window_, 0), QStringLiteral("a"));
+        QCOMPARE(Caption(), typedCaption);
+        delete window_.data();
+        QCOMPARE(Bytes(kPostcodesFile), before);
+    }
+
     void geoNamesTownsByTheirBeginning()
     {
         const QList<Pair> towns = GeoNamesTowns();
@@ -191,6 +239,13 @@ private slots:
     }
 
 private:
+    QString Caption() const { return window_->findChild<QLabel*>(QStringLiteral("Caption"))->text(); }
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::optional<testsupport::WorkingFolder> folder_;
     QPointer<lookup::LookupWindow> window_;
 };
