@@ -30,7 +30,8 @@ TableKeys ReadTableKeys(const QSqlDatabase& db)
 {
     TableKeys keys;
     QSqlQuery columns(db);
-    columns.prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_xinfo(?)"));
+    if (!columns.prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_xinfo(?)")))
+        return keys;
     columns.addBindValue(QLatin1String(schema::kWordPairTable));
     if (!columns.exec())
         return keys;
