@@ -1,0 +1,290 @@
+#include "FileSystem.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+namespace {
+
+// A byte that is not part of UTF-8 is kept as this code plus the byte (0x80 to 0xFF).
+constexpr char16_t kByteCodeBase = 0xDC00;
+constexpr char16_t kFirstByteCode = 0xDC80;
+constexpr char16_t kLastByteCode = 0xDCFF;
+
+constexpr int kNameAttempts = 100;
+constexpr int kSuffixLength = 6;
+constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr mode_t kOwnerOnlyMode = 0600;
+constexpr mode_t kEveryoneMode = 0666;  // narrowed by the user's umask
+constexpr mode_t kPermissionBits = 07777;
+
+// The length of the UTF-8 sequence that a byte of 0x80 or more starts; 1 for a byte that starts none.
+qsizetype SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// Makes a new file ".NAME.XXXXXX" beside the file `beside`, open for writing; its descriptor and its
+// name in `name`, or -1 with errno set.
+int CreateBeside(const QByteArray& beside, mode_t mode, QByteArray& name)
+{
+    const qsizetype slash = beside.lastIndexOf('/');
+    const QByteArray stem = beside.left(slash + 1) + '.' + beside.mid(slash + 1) + '.';
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        QByteArray candidate = stem;
+        for (int i = 0; i < kSuffixLength; ++i)
+            candidate += kSuffixLetters[QRandomGenerator::global()->bounded(int{sizeof kSuffixLetters - 1})];
+        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            name = fd >= 0 ? candidate : QByteArray();
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Renames a file unless the new name is taken; file systems without that kind of rename get a new
+// link and lose the old one.
+bool RenameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+// A new file of our own beside a file that is written anew, removed again unless it was renamed.
+class NewFile {
+public:
+    NewFile() = default;
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!name_.isEmpty())
+            ::unlink(name_.constData());
+    }
+
+    // Each step returns false with the system's error in error().
+    bool Create(const QByteArray& beside, mode_t mode)
+    {
+        fd_ = CreateBeside(beside, mode, name_);
+        return fd_ >= 0 || Failed();
+    }
+
+    bool SetMode(mode_t mode) { return ::fchmod(fd_, mode) == 0 || Failed(); }
+
+    bool Write(const QByteArray& content)
+    {
+        const char* data = content.constData();
+        qsizetype left = content.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, data, static_cast<size_t>(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return Failed();
+            data += written;
+            left -= written;
+        }
+        return true;
+    }
+
+    // Syncs the content to the disk, checks that the file holds all of it, and closes it.
+    bool Finish(qsizetype size)
+    {
+        struct stat status {};
+        if (::fsync(fd_) != 0 || ::fstat(fd_, &status) != 0)
+            return Failed();
+        if (status.st_size != size) {
+            error_ = EIO;
+            return false;
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 || Failed();
+    }
+
+    bool RenameTo(const QByteArray& target)
+    {
+        if (::rename(name_.constData(), target.constData()) != 0)
+            return Failed();
+        name_.clear();
+        return true;
+    }
+
+    int error() const { return error_; }
+
+private:
+    bool Failed()
+    {
+        error_ = errno;
+        return false;
+    }
+
+    int fd_ = -1;
+    QByteArray name_;
+    int error_ = 0;
+};
+
+}  // namespace
+
+QString DecodeFileName(const QByteArray& bytes)
+{
+    if (bytes.isValidUtf8())
+        return QFile::decodeName(bytes);
+    QString name;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const qsizetype length = SequenceLength(byte);
+        const QByteArrayView sequence(bytes.constData() + i, std::min(length, bytes.size() - i));
+        if (byte < 0x80 || (length > 1 && sequence.size() == length && sequence.isValidUtf8())) {
+            name += QString::fromUtf8(sequence);
+            i += sequence.size();
+        } else {
+            name += QChar(static_cast<char16_t>(kByteCodeBase + byte));
+            ++i;
+        }
+    }
+    return name;
+}
+
+QByteArray EncodeFileName(const QString& name)
+{
+    QByteArray bytes;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t code = name.at(i).unicode();
+        // After a high surrogate it is half of a real character, not one of DecodeFileName's bytes.
+        if (code < kFirstByteCode || code > kLastByteCode || (i > 0 && name.at(i - 1).isHighSurrogate()))
+            continue;
+        bytes += QFile::encodeName(name.mid(runStart, i - runStart));
+        bytes += static_cast<char>(code - kByteCodeBase);
+        runStart = i + 1;
+    }
+    return runStart == 0 ? QFile::encodeName(name) : bytes + QFile::encodeName(name.mid(runStart));
+}
+
+bool PathExists(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(EncodeFileName(path).constData(), &status) == 0;
+}
+
+bool IsFolder(const QString& path)
+{
+    struct stat status {};
+    return ::stat(EncodeFileName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool OpenForReading(QFile& file, const QString& path, QString* reason)
+{
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString SqliteUri(const QString& path, const QString& query)
+{
+    // SQLite turns each %HH back into its byte; an absolute name gets an empty authority, so that a
+    // name starting with "//" is not taken for a host.
+    const QByteArray name = EncodeFileName(path).toPercentEncoding("/");
+    const QLatin1String prefix = path.startsWith(u'/') ? QLatin1String("file://") : QLatin1String("file:");
+    return prefix + QString::fromLatin1(name) + u'?' + query;
+}
+
+FileBeside::~FileBeside()
+{
+    if (!name_.isEmpty())
+        ::unlink(EncodeFileName(name_).constData());
+}
+
+bool FileBeside::Create(QString* reason)
+{
+    QByteArray name;
+    const int fd = CreateBeside(EncodeFileName(target_), kEveryoneMode, name);
+    if (fd < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    ::close(fd);
+    name_ = DecodeFileName(name);
+    return true;
+}
+
+bool FileBeside::MoveToTarget(QString* reason)
+{
+    if (!RenameWithoutReplacing(EncodeFileName(name_), EncodeFileName(target_))) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    name_.clear();
+    return true;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& content, QString* reason, Readers readers)
+{
+    const auto fail = [reason](int error) {
+        *reason = qt_error_string(error);
+        return false;
+    };
+    QByteArray target = EncodeFileName(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        return fail(EISDIR);
+    if (replacing && !S_ISREG(old.st_mode)) {
+        *reason = QStringLiteral("not a regular file");
+        return false;
+    }
+    // A file the user made read-only is not replaced behind his back.
+    if (replacing && ::access(target.constData(), W_OK) != 0)
+        return fail(errno);
+    struct stat link {};
+    if (replacing && ::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(target.constData(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+
+    NewFile file;
+    const bool ownerOnly = readers == Readers::OwnerOnly;
+    const bool written = file.Create(target, ownerOnly ? kOwnerOnlyMode : kEveryoneMode)
+                         && (ownerOnly || !replacing || file.SetMode(old.st_mode & kPermissionBits))
+                         && file.Write(content) && file.Finish(content.size()) && file.RenameTo(target);
+    return written || fail(file.error());
+}
+
+}  // namespace common
