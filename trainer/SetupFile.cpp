@@ -1,7 +1,8 @@
 #include "SetupFile.h"
 
+#include "common/FileSystem.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace trainer {
 
@@ -49,17 +50,15 @@ std::optional<SetupLines> ReadSetupFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ParseSetup(file.readAll());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return ParseSetup(content);
 }
 
 bool WriteSetupFile(const QString& path, const SetupLines& lines, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(SerializeSetup(lines)) >= 0 && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return common::WriteWholeFile(path, SerializeSetup(lines), error);
 }
 
 }  // namespace trainer

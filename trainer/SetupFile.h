@@ -30,8 +30,8 @@ QByteArray SerializeSetup(const SetupLines& lines);
 // Reads the file; nullopt when it is missing, unreadable or has fewer than three lines.
 std::optional<SetupLines> ReadSetupFile(const QString& path);
 
-// Writes the file through a temporary file renamed into place, so an interrupted write never leaves a
-// broken file; false with the reason in `error` when it cannot be written.
+// Writes the file whole or not at all; false with the system's reason in `error` when it cannot be
+// written, and the old file then stays as it was.
 bool WriteSetupFile(const QString& path, const SetupLines& lines, QString* error);
 
 }  // namespace trainer

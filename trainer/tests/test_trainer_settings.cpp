@@ -5,6 +5,7 @@
 #include "common/desktop/Installed.h"
 #include "common/widgets/Colors.h"
 #include "files/WordFiles.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
 
 using namespace trainertest;
 using common::SystemColor;
@@ -44,6 +47,8 @@ private slots:
     void koniecWritesNothing();
     void closeBoxAndPanelOkWriteThreeLines();
     void unwritableSetupFileIsReportedOnce();
+    void fullDiskKeepsTheSetupFile_data();
+    void fullDiskKeepsTheSetupFile();
     void pendingEditIsStoredAtTheEnd_data();
     void pendingEditIsStoredAtTheEnd();
     void themes_data();
@@ -173,6 +178,35 @@ void TrainerSettingsTest::unwritableSetupFileIsReportedOnce()
              qPrintable(messages[0]));
     QVERIFY(messages[0].size() > QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: ").size());
     QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
+}
+
+void TrainerSettingsTest::fullDiskKeepsTheSetupFile_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("panel Ok") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TrainerSettingsTest::fullDiskKeepsTheSetupFile()
+{
+    QFETCH(bool, closeBox);
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n4\r\nkeep\r\n");
+    fixture.Start();
+    fixture.Action("nastav")->trigger();
+    QTest::mouseClick(fixture.Get<QRadioButton>("Option8"), Qt::LeftButton);
+    {
+        const testsupport::FileSizeLimit full(0);
+        if (closeBox)
+            QVERIFY(fixture.window()->close());
+        else
+            fixture.Click("Command11");
+    }
+    QCOMPARE(fixture.ReadSetup(), QByteArray("0\r\n4\r\nkeep\r\n"));
+    QCOMPARE(fixture.answerer.Messages(),
+             QStringList{QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: %1").arg(qt_error_string(EFBIG))});
+    QCOMPARE(QDir(fixture.Path(QString())).entryList({QStringLiteral("*setup*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("setup.dll")});
 }
 
 void TrainerSettingsTest::pendingEditIsStoredAtTheEnd_data()
