@@ -6,6 +6,7 @@
 #include "common/DataControl.h"
 #include "common/widgets/Messages.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,6 +15,9 @@ namespace trainer {
 namespace {
 const QString kPasswordPrompt = QStringLiteral("Zadejte heslo pre pomoc");
 const QString kNoRecord = QStringLiteral("Žiadny aktuálny záznam.");
+const QString kPasswordDamaged = QStringLiteral(
+    "Heslo pre pomoc sa nedá overiť: jeho nastavenie v súbore „%1“ je poškodené. Učiteľ ho nastaví znova príkazom "
+    "„dbtool peek-password“.");
 }  // namespace
 
 void MainWindow::EnterEditMode()
@@ -86,6 +90,11 @@ void MainWindow::LeaveEditMode()
 
 void MainWindow::PeekAnswer()
 {
+    // Asking would be in vain: no password matches a damaged setting.
+    if (peekPassword_.IsDamaged()) {
+        Report(kPasswordDamaged.arg(QDir::toNativeSeparators(peekPassword_.SettingsPath())));
+        return;
+    }
     // The typed password is only ever handed to the hash comparison.
     if (!peekPassword_.Matches(common::AskText(this, texts::kTitle, kPasswordPrompt)))
         return;

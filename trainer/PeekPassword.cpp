@@ -1,7 +1,10 @@
 #include "PeekPassword.h"
 
+#include "common/FileSystem.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -20,10 +23,6 @@ constexpr auto kIterationsKey = "Iterations";
 constexpr auto kSaltKey = "Salt";
 constexpr auto kHashKey = "Hash";
 constexpr auto kAlgorithm = "PBKDF2-SHA256";
-// Slow enough to make guessing from a copied settings file costly, fast enough for one click.
-constexpr int kIterations = 50000;
-// A tampered file must not make one click run for minutes.
-constexpr int kMaxIterations = 10000000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -32,6 +31,8 @@ struct Record {
     QByteArray hash;
     int iterations = 0;
 };
+
+enum class Stored { None, Sound, Damaged };
 
 QByteArray Derive(const QString& password, const Record& record)
 {
@@ -45,9 +46,39 @@ Record NewRecord(const QString& password)
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     Record record;
     record.salt = QByteArray(reinterpret_cast<const char*>(words.data()), kSaltBytes);
-    record.iterations = kIterations;
+    record.iterations = kPeekPasswordRounds;
     record.hash = Derive(password, record);
     return record;
+}
+
+// The password set in the settings file, when one is set and can be used.
+Stored ReadRecord(const QString& path, Record& record)
+{
+    if (!QFileInfo(path).isFile())
+        return Stored::None;
+    // A file that is there but cannot be read may hold a teacher's password.
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return Stored::Damaged;
+    if (!settings.childGroups().contains(QLatin1String(kGroup)))
+        return Stored::None;
+    settings.beginGroup(QLatin1String(kGroup));
+    bool isNumber = false;
+    record.iterations = settings.value(QLatin1String(kIterationsKey)).toInt(&isNumber);
+    record.salt = QByteArray::fromBase64(settings.value(QLatin1String(kSaltKey)).toString().toLatin1());
+    record.hash = QByteArray::fromBase64(settings.value(QLatin1String(kHashKey)).toString().toLatin1());
+    const bool sound = settings.value(QLatin1String(kAlgorithmKey)).toString() == QLatin1String(kAlgorithm) && isNumber
+                       && record.iterations > 0 && record.iterations <= kPeekPasswordMaxRounds
+                       && !record.salt.isEmpty() && record.hash.size() == kHashBytes;
+    return sound ? Stored::Sound : Stored::Damaged;
+}
+
+// The settings file's text: the one group of the password, in the form QSettings reads.
+QByteArray SettingsText(const Record& record)
+{
+    return QByteArray("[") + kGroup + "]\n" + kAlgorithmKey + '=' + kAlgorithm + '\n' + kIterationsKey + '='
+           + QByteArray::number(record.iterations) + '\n' + kSaltKey + '=' + record.salt.toBase64() + '\n' + kHashKey
+           + '=' + record.hash.toBase64() + '\n';
 }
 
 // Compares every byte, so the time taken does not tell how much of a guess was right.
@@ -61,15 +92,9 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
-bool Finish(QSettings& settings, QString* error)
+QString CannotWrite(const QString& path, const QString& reason)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    if (error) {
-        *error = QStringLiteral("cannot write the settings file %1").arg(QDir::toNativeSeparators(settings.fileName()));
-    }
-    return false;
+    return QStringLiteral("cannot write the settings file %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace
@@ -84,30 +109,34 @@ QString PeekPassword::DefaultSettingsPath()
 
 bool PeekPassword::IsSet() const
 {
-    const QSettings settings(settingsPath_, QSettings::IniFormat);
-    return settings.childGroups().contains(QLatin1String(kGroup));
+    Record record;
+    return ReadRecord(settingsPath_, record) != Stored::None;
+}
+
+bool PeekPassword::IsDamaged() const
+{
+    Record record;
+    return ReadRecord(settingsPath_, record) == Stored::Damaged;
 }
 
 bool PeekPassword::Matches(const QString& typed) const
 {
     if (typed.isEmpty())
         return false;
-    QSettings settings(settingsPath_, QSettings::IniFormat);
-    if (!settings.childGroups().contains(QLatin1String(kGroup))) {
+    Record stored;
+    switch (ReadRecord(settingsPath_, stored)) {
+    case Stored::None: {
         // Hashed once per run, with a salt of its own like any other password.
         static const Record fallback = NewRecord(QString::fromLatin1(kPeekPasswordDefault));
         return SameBytes(Derive(typed, fallback), fallback.hash);
     }
-    settings.beginGroup(QLatin1String(kGroup));
-    Record stored;
-    stored.iterations = settings.value(QLatin1String(kIterationsKey)).toInt();
-    stored.salt = QByteArray::fromBase64(settings.value(QLatin1String(kSaltKey)).toString().toLatin1());
-    stored.hash = QByteArray::fromBase64(settings.value(QLatin1String(kHashKey)).toString().toLatin1());
-    const bool sound = settings.value(QLatin1String(kAlgorithmKey)).toString() == QLatin1String(kAlgorithm)
-                       && stored.iterations > 0 && stored.iterations <= kMaxIterations && !stored.salt.isEmpty()
-                       && stored.hash.size() == kHashBytes;
-    // A damaged setting must not fall back to the default password the teacher meant to replace.
-    return sound && SameBytes(Derive(typed, stored), stored.hash);
+    case Stored::Sound:
+        return SameBytes(Derive(typed, stored), stored.hash);
+    case Stored::Damaged:
+        // A teacher's password that cannot be read must not turn back into the well-known default.
+        return false;
+    }
+    return false;
 }
 
 bool PeekPassword::Set(const QString& password, QString* error)
@@ -117,23 +146,29 @@ bool PeekPassword::Set(const QString& password, QString* error)
             *error = QStringLiteral("the password must not be empty");
         return false;
     }
-    const Record record = NewRecord(password);
-    QDir().mkpath(QFileInfo(settingsPath_).absolutePath());
-    QSettings settings(settingsPath_, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QLatin1String(kAlgorithmKey), QLatin1String(kAlgorithm));
-    settings.setValue(QLatin1String(kIterationsKey), record.iterations);
-    settings.setValue(QLatin1String(kSaltKey), QString::fromLatin1(record.salt.toBase64()));
-    settings.setValue(QLatin1String(kHashKey), QString::fromLatin1(record.hash.toBase64()));
-    settings.endGroup();
-    return Finish(settings, error);
+    const QString folder = QFileInfo(settingsPath_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = CannotWrite(settingsPath_, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        return false;
+    }
+    QString reason;
+    // Readable by its owner only: the hash must not be there for others to guess against.
+    if (common::WriteWholeFile(settingsPath_, SettingsText(NewRecord(password)), &reason, common::Readers::OwnerOnly))
+        return true;
+    if (error)
+        *error = CannotWrite(settingsPath_, reason);
+    return false;
 }
 
 bool PeekPassword::Reset(QString* error)
 {
-    QSettings settings(settingsPath_, QSettings::IniFormat);
-    settings.remove(QLatin1String(kGroup));
-    return Finish(settings, error);
+    QFile file(settingsPath_);
+    if (!file.exists() || file.remove())
+        return true;
+    if (error)
+        *error = CannotWrite(settingsPath_, file.errorString());
+    return false;
 }
 
 }  // namespace trainer

@@ -2,13 +2,22 @@
 #include "trainer/PeekPassword.h"
 
 #include "tests/support/DbTool.h"
+#include "tests/support/FullDisk.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 using trainer::PeekPassword;
 
@@ -25,7 +34,11 @@ private slots:
     void resetBringsTheDefaultBack();
     void damagedSettingMatchesNothing_data();
     void damagedSettingMatchesNothing();
+    void roundsAreBounded_data();
+    void roundsAreBounded();
+    void settingsAreForTheOwnerOnly();
     void emptyOrUnwritableIsRefused();
+    void fullDiskKeepsTheOldPassword();
     void toolSetsThePassword_data();
     void toolSetsThePassword();
     void toolRefusesAnEmptyPasswordAndExtraArguments();
@@ -135,8 +148,60 @@ void PeekPasswordTest::damagedSettingMatchesNothing()
         settings.setValue(QStringLiteral("PeekPassword/") + key, value);
     }
     // A teacher's password that cannot be read must not turn back into the well-known default.
+    QVERIFY(password.IsDamaged());
     QVERIFY(!password.Matches(QStringLiteral("nové")));
     QVERIFY(!password.Matches(QStringLiteral("tabun")));
+    QVERIFY(password.Set(QStringLiteral("nové"), &error));
+    QVERIFY(!password.IsDamaged());
+}
+
+void PeekPasswordTest::roundsAreBounded_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("the most a check may take") << trainer::kPeekPasswordMaxRounds << true;
+    QTest::newRow("one round more") << trainer::kPeekPasswordMaxRounds + 1 << false;
+    QTest::newRow("ten million, seventeen seconds a check") << 10000000 << false;
+}
+
+void PeekPasswordTest::roundsAreBounded()
+{
+    QFETCH(int, rounds);
+    QFETCH(bool, sound);
+    // A setting that is right in itself, only slower to check than a click may take.
+    const QByteArray salt("0123456789abcdef");
+    // Past the bound the hash would take too long to make here, and a damaged setting is never checked.
+    const QByteArray hash = rounds <= trainer::kPeekPasswordMaxRounds + 1
+                                ? QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "nové", salt, rounds, 32)
+                                : QByteArray(32, '\0');
+    QVERIFY(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("PeekPassword"));
+        settings.setValue(QStringLiteral("Algorithm"), QStringLiteral("PBKDF2-SHA256"));
+        settings.setValue(QStringLiteral("Iterations"), rounds);
+        settings.setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toBase64()));
+        settings.setValue(QStringLiteral("Hash"), QString::fromLatin1(hash.toBase64()));
+    }
+    const PeekPassword password(SettingsPath());
+    QCOMPARE(password.IsDamaged(), !sound);
+    QCOMPARE(password.Matches(QStringLiteral("nové")), sound);
+    QVERIFY(!password.Matches(QStringLiteral("tabun")));
+}
+
+void PeekPasswordTest::settingsAreForTheOwnerOnly()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
+    {
+        QFile old(SettingsPath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.setPermissions(old.permissions() | QFile::ReadGroup | QFile::ReadOther));
+    }
+    QString error;
+    QVERIFY2(PeekPassword(SettingsPath()).Set(QStringLiteral("nové"), &error), qPrintable(error));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(SettingsPath()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0600));
 }
 
 void PeekPasswordTest::emptyOrUnwritableIsRefused()
@@ -152,6 +217,25 @@ void PeekPasswordTest::emptyOrUnwritableIsRefused()
     QVERIFY(!password.Set(QStringLiteral("nové"), &error));
     QVERIFY2(error.contains(QStringLiteral("trainer.conf")), qPrintable(error));
     QVERIFY(password.Matches(QStringLiteral("tabun")));
+}
+
+void PeekPasswordTest::fullDiskKeepsTheOldPassword()
+{
+    PeekPassword password(SettingsPath());
+    QString error;
+    QVERIFY(password.Set(QStringLiteral("staré"), &error));
+    const QByteArray old = SettingsBytes();
+    bool set = true;
+    {
+        const testsupport::FileSizeLimit full(0);
+        set = password.Set(QStringLiteral("nové"), &error);
+    }
+    QVERIFY(!set);
+    QCOMPARE(error, QStringLiteral("cannot write the settings file %1: %2").arg(SettingsPath(), qt_error_string(EFBIG)));
+    QCOMPARE(SettingsBytes(), old);
+    QVERIFY(password.Matches(QStringLiteral("staré")));
+    QCOMPARE(QDir(QFileInfo(SettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("trainer.conf")});
 }
 
 void PeekPasswordTest::toolSetsThePassword_data()

@@ -4,7 +4,9 @@
 #include "files/WordFiles.h"
 #include "trainer/PeekPassword.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void peekStaysThroughTheQuizUntilHidden();
     void peekDuringEditMode();
     void peekWithANewPassword();
+    void peekWithADamagedPassword();
 };
 
 void TrainerEditingTest::editModeShowsItsButtons()
@@ -313,6 +316,26 @@ void TrainerEditingTest::peekWithANewPassword()
     fixture.answerer.AnswerInput(QStringLiteral("Čaj o piatej"));
     fixture.Click("Command5");
     QVERIFY(fixture.Shown("odpoved"));
+}
+
+void TrainerEditingTest::peekWithADamagedPassword()
+{
+    trainer::PeekPassword password;
+    QString error;
+    QVERIFY2(password.Set(QStringLiteral("Čaj o piatej"), &error), qPrintable(error));
+    QSettings(password.SettingsPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("PeekPassword/Iterations"), trainer::kPeekPasswordMaxRounds + 1);
+    Fixture fixture;
+    fixture.Start();
+    fixture.answerer.AnswerInput(QStringLiteral("Čaj o piatej"));
+    fixture.Click("Command5");
+    QCOMPARE(fixture.answerer.seen.size(), 1);
+    QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("message"));
+    QCOMPARE(fixture.answerer.seen[0].text,
+             QStringLiteral("Heslo pre pomoc sa nedá overiť: jeho nastavenie v súbore „%1“ je poškodené. Učiteľ ho "
+                            "nastaví znova príkazom „dbtool peek-password“.")
+                 .arg(QDir::toNativeSeparators(password.SettingsPath())));
+    QVERIFY(!fixture.Shown("odpoved"));
 }
 
 QTEST_MAIN(TrainerEditingTest)
