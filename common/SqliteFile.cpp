@@ -1,12 +1,11 @@
 #include "SqliteFile.h"
 
+#include "FileSystem.h"
 #include "SqlFunctions.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 #include <atomic>
 
@@ -25,10 +24,10 @@ QString NextConnectionName(const QString& owner)
     return QStringLiteral("%1#%2").arg(owner).arg(++counter);
 }
 
-QString ModeOf(FileAccess access, const QFileInfo& info)
+QString ModeOf(FileAccess access, const QString& path)
 {
     const bool write = access == FileAccess::Write || access == FileAccess::Create
-                       || (access == FileAccess::AsAllowed && info.isWritable());
+                       || (access == FileAccess::AsAllowed && IsWritable(path));
     return write ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro");
 }
 
@@ -44,11 +43,9 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
     if (access != FileAccess::Create)
         CheckExistingDatabase();
     // mode=rw and mode=ro never create a file, so a mistyped name cannot leave an empty database behind.
-    const QFileInfo info(path);
-    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    url.setQuery(ModeOf(access, info));
+    // The file is reached by the name's own bytes, relative names by the current folder.
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db_.setDatabaseName(SqliteUri(path, ModeOf(access, path)));
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db_.open() || !RegisterSqlFunctions(db_)) {
         const QSqlError error = db_.lastError();
@@ -68,14 +65,15 @@ SqliteFile::~SqliteFile()
 
 void SqliteFile::CheckExistingDatabase() const
 {
-    const QFileInfo info(path_);
-    if (!info.exists())
+    // By the name's own bytes: neither the name nor the current folder's need be UTF-8.
+    if (!PathExists(path_))
         Fail(FileProblem::Kind::Missing, {}, QString());
-    if (info.isDir())
+    if (IsFolder(path_))
         Fail(FileProblem::Kind::Folder, {}, QString());
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(FileProblem::Kind::Unreadable, {}, file.errorString());
+    QFile file;
+    QString reason;
+    if (!OpenForReading(file, path_, &reason))
+        Fail(FileProblem::Kind::Unreadable, {}, reason);
     // SQLite takes an empty file for an empty database; only a real database file is accepted.
     if (file.read(sizeof kSqliteHeader) != QByteArray(kSqliteHeader, sizeof kSqliteHeader))
         Fail(FileProblem::Kind::NotADatabase, {}, QString());

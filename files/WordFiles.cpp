@@ -3,13 +3,12 @@
 #include "RowRules.h"
 
 #include "common/DataError.h"
+#include "common/FileSystem.h"
 #include "common/SqliteFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -311,19 +310,19 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
         throw common::DataError(QStringLiteral("%1: choose a kind (%2)").arg(path, schema::KindNames().join(u", ")));
     CheckRows(kind, rows);
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink())
+    if (common::PathExists(path))
         throw common::DataError(QStringLiteral("%1: already exists; choose a new name").arg(path));
-    if (!info.absoluteDir().exists())
+    if (!common::IsFolder(info.path()))
         throw common::DataError(QStringLiteral("%1: the folder %2 does not exist").arg(path, info.absolutePath()));
 
     ClearLeftovers(info);
     // Made under a temporary name beside it and renamed at the end, so a failure leaves no half-made file.
-    QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    if (!temporary.open())
-        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, temporary.errorString()));
-    temporary.close();
+    common::FileBeside temporary(path);
+    QString reason;
+    if (!temporary.Create(&reason))
+        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
     {
-        SqliteFile file = Open(temporary.fileName(), FileAccess::Create, path);
+        SqliteFile file = Open(temporary.Name(), FileAccess::Create, path);
         const Layout layout{kind, TableOf(kind), rows::StoredColumns(kind)};
         InTransaction(file, [&] {
             for (const QString& statement : schema::CreateStatements(kind))
@@ -331,11 +330,8 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
             InsertRows(file, layout, rows);
         });
     }
-    temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                             QFile::ReadGroup | QFile::ReadOther);
-    // rename never replaces a file that appeared under the name in the meantime.
-    if (!QFile::rename(temporary.fileName(), path))
-        throw common::DataError(QStringLiteral("%1: cannot be written (does it exist already?)").arg(path));
+    if (!temporary.MoveToTarget(&reason))
+        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
 }
 
 void ImportRows(const QString& path, const QList<QVariantList>& rows)

@@ -1,8 +1,11 @@
 #include "CommandSupport.h"
 
+#include "common/FileSystem.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace tools {
@@ -30,14 +33,27 @@ QChar SeparatorFromName(const QString& value)
 
 }  // namespace
 
+// A file's name in a message comes out as the bytes the user gave, whether they are UTF-8 or not.
 void PrintError(const QString& message)
 {
-    std::fputs(QStringLiteral("dbtool: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+    std::fputs(common::EncodeFileName(QStringLiteral("dbtool: %1\n").arg(message)).constData(), stderr);
 }
 
 void PrintOut(const QString& text)
 {
-    std::fputs((text + u'\n').toLocal8Bit().constData(), stdout);
+    WriteOut(common::EncodeFileName(text + u'\n'));
+}
+
+void WriteOut(const QByteArray& bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) != static_cast<size_t>(bytes.size()))
+        throw common::DataError(QStringLiteral("standard output: cannot be written: %1").arg(qt_error_string(errno)));
+}
+
+void FlushOut()
+{
+    if (std::fflush(stdout) != 0)
+        throw common::DataError(QStringLiteral("standard output: cannot be written: %1").arg(qt_error_string(errno)));
 }
 
 int UsageError(const Command& command, const QString& problem)
@@ -118,18 +134,21 @@ QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QStrin
 QByteArray ReadInput(const QString& path)
 {
     QFile file;
-    bool opened = false;
+    QString reason;
     if (path == kStandardStream) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            reason = file.errorString();
     } else {
-        if (QFileInfo(path).isDir())
+        if (common::IsFolder(path))
             throw common::DataError(QStringLiteral("%1: is a folder").arg(path));
-        file.setFileName(path);
-        opened = file.open(QIODevice::ReadOnly);
+        common::OpenForReading(file, path, &reason);
     }
-    if (!opened)
+    if (!file.isOpen())
+        throw common::DataError(QStringLiteral("%1: cannot be read: %2").arg(path, reason));
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         throw common::DataError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-    return file.readAll();
+    return content;
 }
 
 }  // namespace tools

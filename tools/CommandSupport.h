@@ -21,7 +21,11 @@ public:
 };
 
 void PrintError(const QString& message);  // "dbtool: message" on stderr
-void PrintOut(const QString& text);       // a line on stdout
+// A line on stdout; throws common::DataError with the system's reason when it cannot be written.
+void PrintOut(const QString& text);
+// Bytes on stdout, and the last of them flushed, each checked as PrintOut is.
+void WriteOut(const QByteArray& bytes);
+void FlushOut();
 
 // Reports a wrong command line with the command's usage; returns kExitUsage.
 int UsageError(const Command& command, const QString& problem);

@@ -1,6 +1,7 @@
 #include "CommandSupport.h"
 
 #include "common/DataError.h"
+#include "common/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,10 +81,20 @@ QStringList Sentences(QByteArray text)
 void CheckNewFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink())
+    if (common::PathExists(path))
         throw common::DataError(QStringLiteral("%1: already exists; choose a new name").arg(path));
-    if (!info.absoluteDir().exists())
+    if (!common::IsFolder(info.path()))
         throw common::DataError(QStringLiteral("%1: the folder %2 does not exist").arg(path, info.absolutePath()));
+}
+
+// The database names its sound files as text, which Lexora must find again by name.
+void CheckTextName(const QString& path)
+{
+    if (common::EncodeFileName(path) != path.toUtf8()) {
+        throw common::DataError(
+            QStringLiteral("%1: the database names its sound files as text, so this name must be UTF-8; choose another")
+                .arg(path));
+    }
 }
 
 struct Voice {
@@ -139,6 +150,9 @@ int RunDictation(const QStringList& arguments)
         return UsageError(kDictationCommand, QStringLiteral("--voice needs a voice name"));
 
     CheckNewFile(path);
+    CheckTextName(path);
+    if (positional.size() > 2)
+        CheckTextName(positional.at(2));
     const QStringList sentences = Sentences(ReadInput(positional.at(1)));
     if (sentences.isEmpty())
         throw common::DataError(QStringLiteral("%1: holds no sentence").arg(positional.at(1)));

@@ -1,11 +1,7 @@
 #include "CommandSupport.h"
 
 #include "common/DataError.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cstdio>
+#include "common/FileSystem.h"
 
 namespace tools {
 
@@ -43,15 +39,15 @@ constexpr QLatin1String kForceOption("force");
 void WriteOutput(const QString& path, const QByteArray& text, bool force)
 {
     if (path.isEmpty() || path == QLatin1String("-")) {
-        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        WriteOut(text);
         return;
     }
-    if (QFileInfo::exists(path) && !force)
+    if (common::PathExists(path) && !force)
         throw common::DataError(QStringLiteral("%1: already exists (--force replaces it)").arg(path));
     // Written whole or not at all: a failed export never leaves half a file in place of a good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!common::WriteWholeFile(path, text, &reason))
+        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
 }
 
 int RunExport(const QStringList& arguments)

@@ -1,6 +1,8 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 
+#include "common/FileSystem.h"
+
 #include <QCoreApplication>
 
 // dbtool: makes, fills, exports and describes the suite's database files (see "dbtool --help").
@@ -8,7 +10,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dbtool"));
-    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // File names are taken as the system's bytes, so that a name that is not UTF-8 still finds its file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << common::DecodeFileName(argv[i]);
     const tools::Command* help = tools::FindCommand(QStringLiteral("help"));
     if (arguments.isEmpty()) {
         tools::PrintError(QStringLiteral("no command given; \"dbtool --help\" lists them"));
@@ -21,10 +26,10 @@ int main(int argc, char* argv[])
         tools::PrintError(QStringLiteral("unknown command \"%1\"; \"dbtool --help\" lists them").arg(name));
         return tools::kExitUsage;
     }
-    if (asksHelp)
-        return help->run({QLatin1String(command->name)});
     try {
-        return command->run(arguments);
+        const int status = asksHelp ? help->run({QLatin1String(command->name)}) : command->run(arguments);
+        tools::FlushOut();
+        return status;
     } catch (const tools::ArgumentError& error) {
         return tools::UsageError(*command, error.message());
     } catch (const common::DataError& error) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QProcess;
 
 // The database tool as the tests run it: arguments and standard input in, exit status and text out.
 namespace testsupport {
@@ -21,5 +26,17 @@ QString ToolPath();
 // input, and waits for it to end.
 ToolResult RunTool(const QStringList& arguments, const QString& folder = {}, const QByteArray& input = {},
                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// What the tool wrote, as bytes.
+struct ToolBytes {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The same with the arguments as the system's bytes, so that a file name need not be UTF-8; `prepare`
+// sets up more of the process before it starts (where its output goes, its limits).
+ToolBytes RunToolOnBytes(const QList<QByteArray>& arguments, const QString& folder, const QByteArray& input = {},
+                         const std::function<void(QProcess&)>& prepare = {});
 
 }  // namespace testsupport
