@@ -4,6 +4,7 @@
 #include "common/desktop/HelpWindow.h"
 #include "common/widgets/Geometry.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/NativeFiles.h"
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -19,6 +20,9 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lookupfixture;
 
@@ -236,6 +240,18 @@ private slots:
                 QVERIFY2(town.startsWith(typed), qPrintable(town));
         }
         QVERIFY(ColumnTexts(window_, 0).contains(QStringLiteral("Žilina")));
+    }
+
+    void startsInAFolderWhoseNameIsNotUtf8()
+    {
+        // As an old Windows archive unpacks it: the folder's name keeps its Windows-1250 bytes.
+        const QByteArray folder = folder_->Native("PS\xc8");
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        files::CreateFile(kPostcodesFile, files::FileKind::Postcodes, {{QStringLiteral("949 01"), QStringLiteral("Nitra")}});
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        QCOMPARE(ColumnTexts(window_, 0), QStringList{QStringLiteral("Nitra")});
+        QCOMPARE(testsupport::NativeEntries(folder), QList<QByteArray>{"rsp.dat"});
     }
 
 private:

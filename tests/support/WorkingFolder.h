@@ -1,7 +1,9 @@
 #pragma once
 
+#include "NativeFiles.h"
+
+#include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -19,10 +21,12 @@ public:
     bool IsValid() const { return entered_; }
     QString Path() const { return folder_.path(); }
     QString FilePath(const QString& name) const { return folder_.filePath(name); }
+    // The system's bytes of a name in the folder, which need not be UTF-8.
+    QByteArray Native(const QByteArray& name) const { return folder_.Native(name); }
 
 private:
     QString previous_;
-    QTemporaryDir folder_;
+    TemporaryFolder folder_;  // removed whole, also names Qt cannot read
     bool entered_ = false;
 };
 
