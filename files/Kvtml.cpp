@@ -162,9 +162,10 @@ qsizetype EnglishLanguage(const QList<Language>& languages)
 // Slovak when the file has it, else Czech, else the first language besides `english`; -1 for none.
 qsizetype SlovakLanguage(const QList<Language>& languages, qsizetype english)
 {
-    for (const auto& [code, name] : {std::pair(u"sk", u"Slovak"), std::pair(u"cs", u"Czech")}) {
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (const auto& wanted : {std::pair(u"sk", u"Slovak"), std::pair(u"cs", u"Czech")}) {
         const qsizetype found = FindLanguage(languages, [&](const Language& l) {
-            return &l != &languages.at(english) && IsLanguage(l, code, name);
+            return &l != &languages.at(english) && IsLanguage(l, wanted.first, wanted.second);
         });
         if (found >= 0)
             return found;
