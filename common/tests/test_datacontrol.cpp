@@ -264,7 +264,7 @@ private slots:
         data_->AddNew();
         data_->MoveNext();  // goes on from where AddNew began
         QCOMPARE(Shown(), QStringList({"house", ""}));
-        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList({3}));
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
     }
 
     void deletedValuesStayUntilTheNextMove()
@@ -273,7 +273,7 @@ private slots:
         data_->MoveNext();
         data_->Delete();
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
-        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList({0}));
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList{0});
         answer_->setText(QStringLiteral("kocúr"));  // typed into a deleted record: nothing to store it in
         QVERIFY(!data_->Delete());
         data_->MoveNext();
@@ -346,7 +346,7 @@ private slots:
     void tableNameIsMatchedAgainstTheSchema()
     {
         QVERIFY_THROWS_EXCEPTION(DataError, OpenTable(*data_, vocabulary_, QStringLiteral("Anglictina; DROP TABLE Anglictina")));
-        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList({3}));
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
     }
 
     void lockedFileIsRetriedForAMoment()

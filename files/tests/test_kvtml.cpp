@@ -222,8 +222,8 @@ void KvtmlTest::aBadFileAddsNothing()
 
 void KvtmlTest::refusesKindsWithoutWords()
 {
-    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader(FileKind::Dictation));
-    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader(FileKind::Postcodes));
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader{FileKind::Dictation});
+    QVERIFY_THROWS_EXCEPTION(common::DataError, files::KvtmlReader{FileKind::Postcodes});
 }
 
 QTEST_GUILESS_MAIN(KvtmlTest)
