@@ -1,3 +1,7 @@
+# What the sanitizers do on a finding, for every test and fuzz target.
+set(LEXORA_SANITIZER_OPTIONS
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")
+
 # lexora_add_test(NAME name SOURCES ... LIBS ... [RUNS_DBTOOL])
 # One Qt Test executable, registered with CTest, run headless and away from the user's real files.
 # A test that runs the database tool says so: it then waits for the tool to be built, and
@@ -12,6 +16,6 @@ function(lexora_add_test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${LEXORA_SANITIZER_OPTIONS}"
     TIMEOUT 300)
 endfunction()

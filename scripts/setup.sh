@@ -24,6 +24,9 @@ PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream debootstrap xvfb xa
 WINDOW_MANAGER_PACKAGES=(xvfb openbox x11-utils)
 # A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
 DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
+# The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and the
+# symbolizer that puts file names and lines into their reports.
+CLANG_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 install_packages() {
   local missing=()
@@ -44,4 +47,11 @@ build() {
   shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The sanitizer build, with clang, and the fuzz targets in it.
+build_sanitized() {
+  # A cache made with GCC would lose these options when CMake starts over with the other compiler.
+  grep -qs '^CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt || rm -f build-asan/CMakeCache.txt
+  build build-asan Debug -DLEXORA_SANITIZE=ON -DLEXORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 }

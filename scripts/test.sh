@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: a normal build, its window tests
-# again under a window manager, then a build under AddressSanitizer and UndefinedBehaviorSanitizer;
+# Installs what is missing, builds, and runs every test headless: a normal build with GCC, its window
+# tests again under a window manager, then a build with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, which also runs the fuzz targets briefly;
 # then builds the Debian package and tries it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,10 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 bash scripts/window-tests.sh build 1280x1024
 bash scripts/window-tests.sh build 1024x600
 
-build build-asan Debug -DLEXORA_SANITIZE=ON
+# The sanitizer build is clang's, so that the code keeps to what both compilers accept. It also builds
+# the fuzz targets, and CTest gives each a short run from its seed corpus (scripts/fuzz.sh runs longer).
+install_packages "${CLANG_PACKAGES[@]}"
+build_sanitized
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
 # The package: built, its desktop entries and metadata validated, and tried on a fresh Debian 12 root.
