@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -268,7 +269,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& content, QString* rea
         *reason = QStringLiteral("not a regular file");
         return false;
     }
-    // A file the user made read-only is not replaced behind his back.
+    // A file the user made read-only is not replaced behind the user's back.
     if (replacing && ::access(target.constData(), W_OK) != 0)
         return fail(errno);
     struct stat link {};

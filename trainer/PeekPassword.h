@@ -15,7 +15,8 @@ inline constexpr int kPeekPasswordRounds = 50000;
 inline constexpr int kPeekPasswordMaxRounds = 100000;
 
 // The password of the answer peek, kept as a salted PBKDF2 hash in the trainer's own settings file in
-// the user's configuration folder. The password itself is never stored, shown or logged.
+// the user's configuration folder, which holds nothing else. The password itself is never stored,
+// shown or logged.
 class PeekPassword {
 public:
     // `settingsPath` is the settings file; DefaultSettingsPath() is the one the trainer and the database
