@@ -201,6 +201,29 @@ bool IsFolder(const QString& path)
     return ::stat(EncodeFileName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool IsRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::stat(EncodeFileName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsWritable(const QString& path)
+{
+    return ::access(EncodeFileName(path).constData(), W_OK) == 0;
+}
+
+QString AbsoluteFileName(const QString& path)
+{
+    if (path.startsWith(u'/'))
+        return path;
+    char* folder = ::getcwd(nullptr, 0);
+    if (folder == nullptr)
+        return path;
+    const QString absolute = DecodeFileName(folder) + u'/' + path;
+    std::free(folder);
+    return absolute;
+}
+
 bool OpenForReading(QFile& file, const QString& path, QString* reason)
 {
     const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);

@@ -22,6 +22,12 @@ QByteArray EncodeFileName(const QString& name);
 bool PathExists(const QString& path);
 // Whether the name is a folder, or a symbolic link to one.
 bool IsFolder(const QString& path);
+// Whether the name is a regular file, or a symbolic link to one: no folder, pipe or device.
+bool IsRegularFile(const QString& path);
+// Whether this process may write to the file.
+bool IsWritable(const QString& path);
+// The name made absolute against the current folder, whose name is read as the system's bytes too.
+QString AbsoluteFileName(const QString& path);
 
 // Opens a file for reading by its system bytes; false with the system's reason.
 bool OpenForReading(QFile& file, const QString& path, QString* reason);

@@ -1,6 +1,6 @@
 #include "TextReader.h"
 
-#include <QFileInfo>
+#include "common/FileSystem.h"
 
 #include <array>
 
@@ -84,11 +84,10 @@ char32_t FromWindows1250(unsigned char byte)
 
 bool TextReader::Open(const QString& path)
 {
-    // Only regular files: a pipe or a device could block or never end.
-    if (!QFileInfo(path).isFile())
-        return false;
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
+    // Only regular files: a pipe or a device could block or never end. By the name's system bytes,
+    // which need not be UTF-8.
+    QString reason;
+    if (!common::IsRegularFile(path) || !common::OpenForReading(file_, path, &reason))
         return false;
     encoding_ = IsValidUtf8() ? Encoding::Utf8 : Encoding::Windows1250;
     if (failed_ || !file_.seek(0))

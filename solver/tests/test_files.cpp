@@ -4,10 +4,15 @@
 #include "solver/TextReader.h"
 #include "solver/WordListReader.h"
 
+#include "common/FileSystem.h"
+#include "tests/support/NativeFiles.h"
+
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using solver::Module1;
 
@@ -20,6 +25,7 @@ private slots:
     void loadPuzzle_data();
     void loadPuzzle();
     void failedLoadKeepsPuzzle();
+    void namesThatAreNotUtf8();
     void anyContentLoadsWithinBounds_data();
     void anyContentLoadsWithinBounds();
 
@@ -115,6 +121,26 @@ void TestFiles::failedLoadKeepsPuzzle()
     QVERIFY(!state.LoadPuzzle(dir_.path()));
     QCOMPARE(fixtures::Rows(state), (QStringList{"AB", "CD"}));
     QCOMPARE(fixtures::Marks(state), marks);
+}
+
+void TestFiles::namesThatAreNotUtf8()
+{
+    // As an old Windows archive unpacks them: names in Windows-1250 bytes.
+    testsupport::TemporaryFolder archive;
+    const QByteArray puzzle = archive.Native("osemsmerovka \x9a\x9d\xe1.txt");
+    const QByteArray words = archive.Native("slovn\xedk.txt");
+    QVERIFY(testsupport::WriteNative(puzzle, "ABX\r\nCDY\r\n"));
+    QVERIFY(testsupport::WriteNative(words, "AB,CD\r\n"));
+    Module1 state;
+    QVERIFY(state.LoadPuzzle(common::DecodeFileName(puzzle)));
+    QVERIFY(state.SearchWordList(common::DecodeFileName(words)));
+    QCOMPARE(state.ResultText(), QStringLiteral("XY"));
+
+    // A pipe is no puzzle: it is refused at once instead of waiting for a writer.
+    const QByteArray pipe = archive.Native("r\xfara");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(!state.LoadPuzzle(common::DecodeFileName(pipe)));
+    QCOMPARE(fixtures::Rows(state), (QStringList{"ABX", "CDY"}));
 }
 
 void TestFiles::anyContentLoadsWithinBounds_data()
