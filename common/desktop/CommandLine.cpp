@@ -1,8 +1,9 @@
 #include "CommandLine.h"
 
+#include "common/FileSystem.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHel
     result.userFolder = parser.isSet(userFolder);
     // Made absolute now: the program may move to the per-user folder before it opens the file.
     if (!files.isEmpty())
-        result.file = QDir::current().absoluteFilePath(files.constFirst());
+        result.file = common::AbsoluteFileName(files.constFirst());
     return result;
 }
 
@@ -57,7 +58,11 @@ CommandLine ReadCommandLine(int argc, char* argv[], const QString& name, const Q
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
-    return ReadCommandLine(QCoreApplication::arguments(), fileHelp);
+    // The system's bytes, so that a file name that is not UTF-8 still finds its file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << common::DecodeFileName(argv[i]);
+    return ReadCommandLine(arguments, fileHelp);
 }
 
 }  // namespace desktop

@@ -1,11 +1,16 @@
 // A file given on the command line, as the file manager gives it: "lexora FILE".
 #include "TrainerFixture.h"
 
+#include "common/FileSystem.h"
 #include "common/desktop/CommandLine.h"
 #include "files/WordFiles.h"
+#include "tests/support/NativeFiles.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace trainertest;
 
@@ -18,6 +23,7 @@ private slots:
     void hangmanFileFromTheCommandLine_data();
     void hangmanFileFromTheCommandLine();
     void fileThatWillNotOpenIsReported();
+    void namesThatAreNotUtf8();
 };
 
 void TrainerStartTest::vocabularyFileFromTheCommandLine_data()
@@ -88,6 +94,24 @@ void TrainerStartTest::fileThatWillNotOpenIsReported()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QStringLiteral("list.ang")), qPrintable(messages[0]));
     QCOMPARE(fixture.Text("Text6"), QString());
+}
+
+void TrainerStartTest::namesThatAreNotUtf8()
+{
+    Fixture fixture;
+    // As an old Windows archive unpacks them: the folder's and the file's names in Windows-1250 bytes.
+    testsupport::TemporaryFolder archive;
+    const QByteArray folder = archive.Native("lekcie \xe8\xed\x9aten\xe9");
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QCOMPARE(::chdir(folder.constData()), 0);
+    const QString name = common::DecodeFileName("slov\xed\xe8ka.ang");
+    files::CreateFile(name, files::FileKind::Vocabulary, EightWords());
+    const desktop::CommandLine commandLine = desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor"));
+    fixture.Start();
+    fixture.window()->OpenFile(commandLine.file);
+    QCOMPARE(fixture.answerer.Messages(), QStringList());
+    QCOMPARE(fixture.Text("Text6"), QStringLiteral("8"));
+    QCOMPARE(testsupport::NativeEntries(folder), QList<QByteArray>{"slov\xed\xe8ka.ang"});
 }
 
 QTEST_MAIN(TrainerStartTest)
