@@ -6,6 +6,7 @@
 #include "common/FileSystem.h"
 #include "common/SqliteFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
