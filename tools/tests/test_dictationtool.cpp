@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(files::ReadRows(database), expected);
         // Each stored name finds its recording from the database's folder, where Lexora is to be started.
         for (const QVariantList& row : expected) {
-            const QString sound = trainer::FindSoundFile(row[0].toString(), Path(QStringLiteral("kurz")));
+            const QString sound = trainer::FindSoundFile(row[0].toString(), {Path(QStringLiteral("kurz"))});
             QVERIFY2(!sound.isEmpty(), qPrintable(row[0].toString()));
             const QByteArray head = Head(sound, 12);
             QVERIFY(head.startsWith("RIFF") && head.endsWith("WAVE"));

@@ -11,6 +11,7 @@
 #include "common/widgets/Messages.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,7 @@ void DictationWindow::PlaySentence()
 {
     MMCwave->SetCommand(MediaControl::Command::Close);
     MMCwave->SetFileName(wav->text());
+    MMCwave->SetDatabaseFolder(dat->IsOpen() ? QFileInfo(dat->DatabaseName()).absolutePath() : QString());
     MMCwave->SetCommand(MediaControl::Command::Open);
     MMCwave->SetCommand(MediaControl::Command::Prev);
     MMCwave->SetCommand(MediaControl::Command::Play);

@@ -21,6 +21,9 @@ public:
     using QObject::QObject;
 
     virtual void SetFileName(const QString& name) = 0;
+    // The folder of the open database: a relative file name missing from the current folder is looked
+    // for there, since a database tool names its sounds relative to the database. Empty for none.
+    virtual void SetDatabaseFolder(const QString& folder) = 0;
     virtual void SetCommand(Command command) = 0;
 };
 

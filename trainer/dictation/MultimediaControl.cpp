@@ -62,8 +62,8 @@ void MultimediaControl::Open()
     // An empty name (no database open, or a record without a sound) has nothing to play or to report.
     if (fileName_.isEmpty())
         return;
-    // Relative names are taken against the current folder at the moment of use.
-    const QString path = FindSoundFile(fileName_, QDir::currentPath());
+    // Relative names are taken against the current folder at the moment of use, then the database's.
+    const QString path = FindSoundFile(fileName_, {QDir::currentPath(), databaseFolder_});
     if (path.isEmpty()) {
         Report(QStringLiteral("Zvukový súbor „%1“ sa nenašiel.").arg(fileName_));
         return;

@@ -26,6 +26,7 @@ public:
     explicit MultimediaControl(QWidget* window, OutputCheck hasOutput = &HasSoundOutput);
 
     void SetFileName(const QString& name) override;
+    void SetDatabaseFolder(const QString& folder) override { databaseFolder_ = folder; }
     void SetCommand(Command command) override;
 
 private:
@@ -41,6 +42,7 @@ private:
     QWidget* window_;
     OutputCheck hasOutput_;
     QString fileName_;
+    QString databaseFolder_;
     QString openedName_;  // the name as stored, for the message
     bool open_ = false;
     bool reported_ = false;  // the media system may report one failure several times

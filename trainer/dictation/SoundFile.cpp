@@ -27,9 +27,9 @@ QString FindEntry(const QDir& folder, const QString& part, QDir::Filters kind)
     return {};
 }
 
-QString FindIgnoringCase(const QString& path, const QString& currentFolder)
+QString FindIgnoringCase(const QString& path, const QString& base)
 {
-    QDir folder(QDir::isAbsolutePath(path) ? QDir::rootPath() : currentFolder);
+    QDir folder(QDir::isAbsolutePath(path) ? QDir::rootPath() : base);
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
@@ -42,13 +42,9 @@ QString FindIgnoringCase(const QString& path, const QString& currentFolder)
     return name.isEmpty() ? QString() : ExistingFile(folder, name);
 }
 
-}  // namespace
-
-QString FindSoundFile(const QString& stored, const QString& currentFolder)
+QString FindInFolder(const QString& stored, const QString& folder)
 {
-    if (stored.isEmpty())
-        return {};
-    const QDir base(currentFolder);
+    const QDir base(folder);
     if (QString found = ExistingFile(base, stored); !found.isEmpty())
         return found;
     const QString slashed = QString(stored).replace(u'\\', u'/');
@@ -56,7 +52,22 @@ QString FindSoundFile(const QString& stored, const QString& currentFolder)
         if (QString found = ExistingFile(base, slashed); !found.isEmpty())
             return found;
     }
-    return FindIgnoringCase(slashed, currentFolder);
+    return FindIgnoringCase(slashed, folder);
+}
+
+}  // namespace
+
+QString FindSoundFile(const QString& stored, const QStringList& folders)
+{
+    if (stored.isEmpty())
+        return {};
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;  // no such folder, not the current one
+        if (QString found = FindInFolder(stored, folder); !found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 }  // namespace trainer

@@ -21,6 +21,7 @@ class SilentPlayer : public trainer::MediaControl {
 public:
     using MediaControl::MediaControl;
     void SetFileName(const QString&) override {}
+    void SetDatabaseFolder(const QString&) override {}
     void SetCommand(Command) override {}
 };
 

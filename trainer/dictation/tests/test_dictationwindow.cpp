@@ -34,8 +34,10 @@ class FakePlayer : public MediaControl {
 public:
     QStringList log;
     bool playing = false;
+    QString databaseFolder;
 
     void SetFileName(const QString& name) override { log << QStringLiteral("FileName=") + name; }
+    void SetDatabaseFolder(const QString& folder) override { databaseFolder = folder; }
     void SetCommand(Command command) override
     {
         switch (command) {
@@ -420,6 +422,8 @@ private slots:
             Open(MakeDatabase(kSentences));
         Press(qPrintable(via));
         QCOMPARE(player_->log, Sequence(database ? QStringLiteral("zvuky\\veta1.wav") : QString()));
+        // A relative sound name is looked for beside the database too, when the current folder lacks it.
+        QCOMPARE(player_->databaseFolder, database ? QDir(folder_.path()).absolutePath() : QString());
         QVERIFY(player_->playing);
         QCOMPARE(answerer_->Messages(), QStringList{});
     }

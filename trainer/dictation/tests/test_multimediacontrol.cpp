@@ -150,6 +150,33 @@ private slots:
         QCOMPARE(answerer_->seen.size(), 0);
     }
 
+    void soundBesideTheDatabase_data()
+    {
+        QTest::addColumn<QString>("databaseFolder");  // below the test's folder, which is the current one
+        QTest::addColumn<bool>("found");
+        QTest::newRow("beside the database") << "kurz" << true;
+        QTest::newRow("no database folder") << "" << false;
+        QTest::newRow("another folder") << "ine" << false;
+    }
+    void soundBesideTheDatabase()
+    {
+        QFETCH(QString, databaseFolder);
+        QFETCH(bool, found);
+        // As the database tool makes a dictation: its sounds named relative to the database's folder.
+        Write(QStringLiteral("kurz/zvuky/a.wav"), ToneWav(300));
+        control_->SetDatabaseFolder(databaseFolder.isEmpty() ? QString() : folder_.filePath(databaseFolder));
+        Run(QStringLiteral("zvuky\\a.wav"), {MediaControl::Command::Close, MediaControl::Command::Open,
+                                              MediaControl::Command::Prev});
+        if (found) {
+            QVERIFY(Player());
+            QCOMPARE(Player()->source(), QUrl::fromLocalFile(folder_.filePath(QStringLiteral("kurz/zvuky/a.wav"))));
+            QCoreApplication::processEvents();
+            QCOMPARE(answerer_->Messages(), QStringList());
+        } else {
+            QTRY_COMPARE(answerer_->Messages(), QStringList{"Zvukový súbor „zvuky\\a.wav“ sa nenašiel."});
+        }
+    }
+
     void playDoesNotBlock()
     {
         if (!RequireBackend())

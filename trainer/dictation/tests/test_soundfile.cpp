@@ -51,7 +51,33 @@ private slots:
         // "@" stands for the folder itself, to test absolute names.
         stored.replace(u'@', folder_.path());
         const QString expected = found.isEmpty() ? QString() : QDir(folder_.path()).absoluteFilePath(found);
-        QCOMPARE(trainer::FindSoundFile(stored, folder_.path()), expected);
+        QCOMPARE(trainer::FindSoundFile(stored, {folder_.path()}), expected);
+    }
+
+    void foldersInTurn_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("found");  // relative to the folder; empty for none
+        QTest::newRow("first folder wins") << "veta1.wav" << "veta1.wav";
+        QTest::newRow("first folder wins, Windows name") << "zvuky\\veta2.WAV" << "zvuky/veta2.WAV";
+        QTest::newRow("first folder wins in another case") << "VETA1.wav" << "veta1.wav";
+        QTest::newRow("only in the second") << "druha.wav" << "Zvuky2/druha.wav";
+        QTest::newRow("second, another case") << "DRUHA.WAV" << "Zvuky2/druha.wav";
+        QTest::newRow("in neither") << "veta9.wav" << "";
+    }
+    void foldersInTurn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, found);
+        const QDir root(folder_.path());
+        const QString second = root.filePath(QStringLiteral("Zvuky2"));
+        for (const char* file : {"Zvuky2/druha.wav", "Zvuky2/VETA1.wav", "Zvuky2/zvuky/veta2.WAV"}) {
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(QString::fromUtf8(file))).path()));
+            QFile sound(root.filePath(QString::fromUtf8(file)));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+        }
+        const QString expected = found.isEmpty() ? QString() : root.absoluteFilePath(found);
+        QCOMPARE(trainer::FindSoundFile(stored, {folder_.path(), second}), expected);
     }
 
 private:
