@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -414,12 +415,15 @@ bool DataControl::Delete()
                             .arg(openedName_, Reason(query.lastError())));
     }
     position_ = Position::Deleted;  // its values stay shown until the next move
+    ShowEditable();
     return true;
 }
 
 bool DataControl::Update()
 {
-    return StorePending();
+    const bool stored = StorePending();
+    ShowEditable();  // a new record left empty has gone back to where AddNew began
+    return stored;
 }
 
 bool DataControl::StorePending()
@@ -433,7 +437,7 @@ bool DataControl::StorePending()
     return true;
 }
 
-QString DataControl::BoundText(const QString& field, bool* bound) const
+QString DataControl::BoundText(const QString& field, bool* bound, bool* typed) const
 {
     *bound = false;
     QString text;
@@ -441,6 +445,8 @@ QString DataControl::BoundText(const QString& field, bool* bound) const
         if (binding.box && binding.field.compare(field, Qt::CaseInsensitive) == 0) {
             *bound = true;
             text = binding.box->text();  // with two boxes on one field, the later binding wins
+            if (typed)
+                *typed = binding.box->isModified();
         }
     }
     return text;
@@ -448,14 +454,18 @@ QString DataControl::BoundText(const QString& field, bool* bound) const
 
 bool DataControl::StoreEdits()
 {
+    // Only what the user typed is written: a value shown but not edited goes back to the file untouched.
     QStringList assignments;
     QVariantList values;
+    QList<std::pair<int, QString>> written;
     for (int i = 0; i < fields_.size(); ++i) {
         bool bound = false;
-        const QString text = BoundText(fields_[i], &bound);
-        if (bound && text != TextOf(values_[i])) {
+        bool typed = false;
+        const QString text = BoundText(fields_[i], &bound, &typed);
+        if (bound && typed && text != TextOf(values_[i])) {
             assignments << Quoted(fields_[i]) + QStringLiteral(" = ?");
             values << text;
+            written.append({i, text});
         }
     }
     if (assignments.isEmpty())
@@ -465,12 +475,8 @@ bool DataControl::StoreEdits()
              values << rowKey_)) {
         return ReportStoreFailure(Reason(query.lastError()));
     }
-    for (int i = 0; i < fields_.size(); ++i) {
-        bool bound = false;
-        const QString text = BoundText(fields_[i], &bound);
-        if (bound)
-            values_[i] = text;
-    }
+    for (const auto& [index, text] : written)
+        values_[index] = text;
     return true;
 }
 
@@ -548,11 +554,15 @@ bool DataControl::SetDataField(QLineEdit* box, const QString& field)
     // Store what was typed under the old binding before the box shows another field.
     StorePending();
     auto it = std::find_if(bindings_.begin(), bindings_.end(), [box](const Binding& b) { return b.box == box; });
-    if (it == bindings_.end())
-        it = bindings_.insert(bindings_.end(), Binding{box, field});
-    else
+    if (it == bindings_.end()) {
+        // Holds the whole value: a box's default limit would cut a long one, and the cut text be stored.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        it = bindings_.insert(bindings_.end(), Binding{box, field, box->isReadOnly()});
+    } else {
         it->field = field;
+    }
     ShowBinding(*it);
+    ShowEditable();
     return !HasTable() || FieldIndex(field) >= 0;
 }
 
@@ -566,6 +576,16 @@ void DataControl::ShowCurrent()
 {
     for (const Binding& binding : bindings_)
         ShowBinding(binding);
+    ShowEditable();
+}
+
+void DataControl::ShowEditable()
+{
+    // With no record to store it in, typing would only be thrown away at the next move.
+    for (const Binding& binding : bindings_) {
+        if (binding.box)
+            binding.box->setReadOnly(binding.readOnly || !HasCurrentRecord());
+    }
 }
 
 bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant& value)

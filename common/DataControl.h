@@ -24,8 +24,10 @@ enum class RecordsetType { Table = 0, Dynaset = 1 };
 // text, keeps one current record and feeds the line edits bound to it by field name.
 //
 // Table type walks the table in its stored order (rowid) one record at a time, never reading the whole
-// table. An edited bound box or a new record is written when the current record changes, on Refresh,
-// and on Update. A failed Refresh leaves everything as it was before it, the file left open included.
+// table. A bound box holds its field's whole value, whatever its length; what the user typed into it is
+// written when the current record changes, on Refresh, and on Update, and nothing else is ever written
+// back. While there is no current record (past either end, after Delete) the bound boxes take no typing,
+// so that nothing typed can be lost. A failed Refresh leaves everything as it was before it, the file left open included.
 // A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file
 // that cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
 class DataControl : public QObject {
@@ -77,6 +79,7 @@ public:
 
     // Binds a line edit to a field by name (the box's DataField); it shows the current record at once.
     // Returns false when the open table has no such field: the box stays bound and shows empty text.
+    // The box's own read-only setting is kept while there is a current record.
     bool SetDataField(QLineEdit* box, const QString& field);
 
     // What a grid model over a dynaset runs: the connection, the statement and its bound values.
@@ -106,6 +109,7 @@ private:
     struct Binding {
         QPointer<QLineEdit> box;
         QString field;
+        bool readOnly = false;  // the box's own setting, from before it was bound
     };
     struct Record {
         qint64 key = 0;
@@ -131,7 +135,8 @@ private:
     void ReturnFromNew();
     void ShowCurrent();
     void ShowBinding(const Binding& binding);
-    QString BoundText(const QString& field, bool* bound) const;
+    void ShowEditable();
+    QString BoundText(const QString& field, bool* bound, bool* typed = nullptr) const;
     int FieldIndex(const QString& field) const;
     QString FieldMissingFrom(const QString& view, const QString& table, const QString& field) const;
     bool ReportStoreFailure(const QString& reason);

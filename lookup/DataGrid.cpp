@@ -7,9 +7,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <limits>
 
 namespace lookup {
 
@@ -49,6 +52,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A cell's whole value goes into the editor: a cut one would be written back at the commit.
+        if (auto* box = qobject_cast<QLineEdit*>(editor))
+            box->setMaxLength(std::numeric_limits<int>::max());
         openEditor_ = editor;
         return editor;
     }

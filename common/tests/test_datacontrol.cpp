@@ -59,6 +59,13 @@ private:
     int opened_;
 };
 
+// Replaces a box's text as the user does by typing or pasting; key clicks carry Latin-1 only.
+void Type(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    box->insert(text);
+}
+
 QByteArray Fingerprint(const QString& path)
 {
     QFile file(path);
@@ -151,7 +158,7 @@ private slots:
                                     "INSERT INTO anglictina VALUES ('tree', 'strom'), ('sun', 'slnko')"});
         OpenAndBind(path);
         QCOMPARE(Shown(), QStringList({"tree", "strom"}));
-        answer_->setText(QStringLiteral("stromček"));
+        Type(answer_, QStringLiteral("stromček"));
         data_->MoveNext();
         QCOMPARE(Shown(), QStringList({"sun", "slnko"}));
         QCOMPARE(testsupport::ColumnValues(path, "SELECT CESKY FROM anglictina ORDER BY rowid"),
@@ -219,7 +226,7 @@ private slots:
         data_->MoveNext();
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Cesky FROM Anglictina WHERE rowid = 1"), QVariantList({"pesko"}));
         // Text that SQL would choke on is only ever a bound value.
-        question_->setText(QStringLiteral("O'Brien'); DROP TABLE Anglictina; --"));
+        Type(question_, QStringLiteral("O'Brien'); DROP TABLE Anglictina; --"));
         data_->MovePrevious();
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Anglicky FROM Anglictina WHERE rowid = 2"),
                  QVariantList({"O'Brien'); DROP TABLE Anglictina; --"}));
@@ -238,7 +245,7 @@ private slots:
     void rebindingStoresWhatWasTyped()
     {
         OpenAndBind(vocabulary_);
-        question_->setText(QStringLiteral("doggy"));
+        Type(question_, QStringLiteral("doggy"));
         data_->SetDataField(question_, QStringLiteral("cesky"));
         QCOMPARE(question_->text(), QStringLiteral("pes"));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Anglicky FROM Anglictina WHERE rowid = 1"), QVariantList({"doggy"}));
@@ -250,7 +257,7 @@ private slots:
         data_->AddNew();
         QCOMPARE(Shown(), QStringList({"", ""}));
         QTest::keyClicks(question_, QStringLiteral("bird"));
-        answer_->setText(QStringLiteral("vták"));  // key clicks carry ASCII only
+        Type(answer_, QStringLiteral("vták"));
         data_->MovePrevious();  // the stored record is current, so this goes to the one before it
         QCOMPARE(Shown(), QStringList({"house", ""}));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Anglicky, Cesky FROM Anglictina WHERE rowid = 4"),
@@ -273,14 +280,97 @@ private slots:
         data_->MoveNext();
         data_->Delete();
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
-        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList{0});
-        answer_->setText(QStringLiteral("kocúr"));  // typed into a deleted record: nothing to store it in
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList({0}));
         QVERIFY(!data_->Delete());
         data_->MoveNext();
         QCOMPARE(Shown(), QStringList({"house", ""}));
         data_->MovePrevious();
         QCOMPARE(Shown(), QStringList({"dog", "pes"}));
         QCOMPARE(data_->RecordCount(), 2);
+    }
+
+    void longValueIsKeptWhole()
+    {
+        const QString value = testsupport::LongText();
+        const QString path = MakeVocabulary(QStringLiteral("dlhe.ang"), {{"dog", value}, {value, "mačka"}});
+        OpenAndBind(path);
+        QCOMPARE(answer_->text(), value);
+        QVERIFY(data_->MoveNext());
+        QCOMPARE(question_->text(), value);
+        QVERIFY(data_->MoveNext());
+        QVERIFY(data_->MovePrevious());
+        QVERIFY(data_->MoveFirst());
+        QCOMPARE(ColumnValues(path, "SELECT Cesky, Anglicky FROM Anglictina ORDER BY rowid"),
+                 QVariantList({value, "dog", "mačka", value}));
+
+        // Typed on, it is stored whole too.
+        answer_->end(false);
+        answer_->insert(QStringLiteral("!"));
+        QVERIFY(data_->MoveNext());
+        QCOMPARE(ColumnValues(path, "SELECT Cesky FROM Anglictina WHERE rowid = 1"), QVariantList({value + u'!'}));
+    }
+
+    void textNotTypedIsNotStored()
+    {
+        OpenAndBind(vocabulary_);
+        // Set by the program, not typed by the user: the file keeps its own value.
+        question_->setText(QStringLiteral("puppy"));
+        QVERIFY(data_->MoveNext());
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT Anglicky FROM Anglictina WHERE rowid = 1"), QVariantList({"dog"}));
+    }
+
+    void noRecordTakesNoTyping_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("past the last") << "after" << QStringList({"", ""});
+        QTest::newRow("before the first") << "before" << QStringList({"", ""});
+        QTest::newRow("deleted") << "deleted" << QStringList({"dog", "pes"});
+        QTest::newRow("empty table") << "empty" << QStringList({"", ""});
+    }
+    void noRecordTakesNoTyping()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, shown);
+        if (where == QLatin1String("empty")) {
+            OpenAndBind(MakeVocabulary(QStringLiteral("prazdne.ang"), {}));
+        } else {
+            OpenAndBind(vocabulary_);
+            if (where == QLatin1String("after")) {
+                while (!data_->IsAfterLast())
+                    QVERIFY(data_->MoveNext());
+            } else if (where == QLatin1String("before")) {
+                QVERIFY(data_->MovePrevious());
+            } else {
+                QVERIFY(data_->Delete());
+            }
+        }
+        QVERIFY(!data_->HasCurrentRecord());
+        QTest::keyClicks(question_, QStringLiteral("bird"));
+        QTest::keyClicks(answer_, QStringLiteral("vtak"));
+        QCOMPARE(Shown(), shown);
+        QVERIFY(question_->isReadOnly() && answer_->isReadOnly());
+
+        // A new record takes typing again, and stores it.
+        QVERIFY(data_->AddNew());
+        QTest::keyClicks(question_, QStringLiteral("bird"));
+        QVERIFY(data_->Update());
+        QCOMPARE(ColumnValues(data_->DatabaseName(), "SELECT count(*) FROM Anglictina WHERE Anglicky = 'bird'"),
+                 QVariantList({1}));
+    }
+
+    void boxOfItsOwnReadOnlyStaysSo()
+    {
+        question_->setReadOnly(true);
+        OpenAndBind(vocabulary_);
+        QVERIFY(question_->isReadOnly());
+        QVERIFY(!answer_->isReadOnly());
+        while (!data_->IsAfterLast())
+            QVERIFY(data_->MoveNext());
+        QVERIFY(question_->isReadOnly() && answer_->isReadOnly());
+        QVERIFY(data_->MovePrevious());
+        QVERIFY(question_->isReadOnly());
+        QVERIFY(!answer_->isReadOnly());
     }
 
     void badFileKeepsTheOpenOne_data()
@@ -353,7 +443,7 @@ private slots:
     {
         OpenAndBind(vocabulary_);
         QSignalSpy failures(data_, &DataControl::StoreFailed);
-        answer_->setText(QStringLiteral("psík"));
+        Type(answer_, QStringLiteral("psík"));
         // Another program writes to the file for a moment; the edit waits for it instead of failing.
         std::promise<int> locked;
         std::future<int> lockTaken = locked.get_future();
@@ -382,7 +472,7 @@ private slots:
         QSignalSpy failures(data_, &DataControl::StoreFailed);
         OtherProgram other(vocabulary_);
         QCOMPARE(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // others may read, none may write
-        answer_->setText(QStringLiteral("psík"));
+        Type(answer_, QStringLiteral("psík"));
         data_->MoveNext();
         QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
         QCOMPARE(failures.count(), 1);
@@ -457,7 +547,7 @@ private slots:
         const QByteArray fingerprint = Fingerprint(vocabulary_);
         OpenAndBind(vocabulary_);
         QSignalSpy failures(data_, &DataControl::StoreFailed);
-        answer_->setText(QStringLiteral("psík"));
+        Type(answer_, QStringLiteral("psík"));
         data_->MoveNext();
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
         QCOMPARE(failures.count(), 1);

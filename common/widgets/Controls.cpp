@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace common::controls {
 
 namespace {
@@ -30,7 +32,10 @@ QLabel* Label(QWidget* parent, QAnyStringView name, const QString& caption, cons
 
 QLineEdit* TextBox(QWidget* parent, QAnyStringView name, const Place& place)
 {
-    return Placed(new QLineEdit(parent), name, place);
+    auto* box = new QLineEdit(parent);
+    // A text box takes text of any length; QLineEdit's default limit would cut a long value short.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return Placed(box, name, place);
 }
 
 QGroupBox* Frame(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place)

@@ -316,6 +316,28 @@ private slots:
         QCOMPARE(rows.last(), (QStringList{"nové slovo", "new word"}));
     }
 
+    void longCellSurvivesAVisit()
+    {
+        const QString word = testsupport::LongText();
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary, {{QStringLiteral("dlhé"), word}, {QStringLiteral("krátke"), QStringLiteral("short")}});
+        QVERIFY(ShowDictionary());
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("dlhé"));
+        QCOMPARE(model->index(0, 1).data().toString(), word);
+
+        // The cell's editor opened and closed with Enter, then the row left.
+        QLineEdit* editor = StartEdit(grid, model->index(0, 1));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), word);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        grid->setCurrentIndex(model->index(1, 0));
+        window_->StoreEdits();
+        QCOMPARE(model->index(0, 1).data().toString(), word);
+        QCOMPARE(FileRows(kDictionaryFile).first(), (QStringList{"dlhé", word}));
+    }
+
     void contextMenuDeletesSelectedRows()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);

@@ -89,6 +89,16 @@ void WriteFile(const QString& path, const QByteArray& content)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QString LongText()
+{
+    constexpr qsizetype kLength = 100'000;
+    QString text;
+    for (int i = 0; text.size() < kLength; ++i)
+        text += QStringLiteral("slovo %1 – čaj, ďateľ; ").arg(i);
+    text.truncate(kLength);
+    return text;
+}
+
 QStringList FormerLookupSchema(int kind)
 {
     return {

@@ -16,6 +16,9 @@ QVariantList ColumnValues(const QString& path, const QString& sql);
 
 void WriteFile(const QString& path, const QByteArray& content);
 
+// A text of 100,000 characters, Slovak letters among them: longer than a line edit holds by default.
+QString LongText();
+
 // The statements that made an empty dictionary (kind 4) or postal-code file (kind 5) before the sort
 // keys: folded keys only, and saved queries that sort by them.
 QStringList FormerLookupSchema(int kind);

@@ -111,8 +111,9 @@ void Fixture::Click(const char* button)
 void Fixture::Type(const char* box, const QString& text)
 {
     QLineEdit* edit = Box(box);
+    // Cleared as a user clears it, so a box that takes no typing keeps its text.
     edit->selectAll();
-    edit->del();
+    QTest::keyClick(edit, Qt::Key_Delete);
     // Key by key, as a user types; keyClicks() takes Latin-1 only, and the words have Slovak letters.
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -2,6 +2,7 @@
 #include "TrainerFixture.h"
 
 #include "files/WordFiles.h"
+#include "tests/support/SqlFixtures.h"
 #include "trainer/PeekPassword.h"
 
 #include <QDir>
@@ -48,6 +49,9 @@ private slots:
     void addAndDelete();
     void bothEndsOfTheTable();
     void addAndDeleteWithoutAFileOrRecord();
+    void noRecordTakesNoTyping_data();
+    void noRecordTakesNoTyping();
+    void longWordsSurviveAWalk();
     void leavingEditModeBeforeAnyQuiz();
     void settingsRefusedWhileEditing();
     void peek_data();
@@ -190,6 +194,62 @@ void TrainerEditingTest::addAndDeleteWithoutAFileOrRecord()
     fixture.Click("Command9");  // past the end
     QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoRecord, kNoRecord}));
     QCOMPARE(files::ReadRows(path).size(), 2);
+}
+
+void TrainerEditingTest::noRecordTakesNoTyping_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<QVariantList>>("stored");
+    const QVariantList comet = Pair("comet", "kométa");
+    QTest::newRow("past the last") << QStringList{"Command2", "Command2", "Command2"} << QStringList{"", ""}
+                                   << QList<QVariantList>{Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
+    QTest::newRow("before the first") << QStringList{"Command3"} << QStringList{"", ""}
+                                      << QList<QVariantList>{Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
+    QTest::newRow("after Vymazať") << QStringList{"Command9"} << QStringList{"sun", "slnko"}
+                                   << QList<QVariantList>{Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
+}
+
+void TrainerEditingTest::noRecordTakesNoTyping()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<QVariantList>, stored);
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Click("Command1");
+    for (const QString& button : clicks)
+        fixture.Click(qPrintable(button));
+    // With no record to hold it, typing would be thrown away at the next move: the boxes take none.
+    fixture.Type("otazka", QStringLiteral("comet"));
+    fixture.Type("odpoved", QStringLiteral("kométa"));
+    QCOMPARE((QStringList{fixture.Text("otazka"), fixture.Text("odpoved")}), shown);
+    QVERIFY(fixture.Box("otazka")->isReadOnly());
+    QVERIFY(fixture.Box("odpoved")->isReadOnly());
+
+    // "Pridať" gives the words a record to go into.
+    fixture.Click("Command10");
+    fixture.Type("otazka", QStringLiteral("comet"));
+    fixture.Type("odpoved", QStringLiteral("kométa"));
+    fixture.Click("Command2");
+    QCOMPARE(files::ReadRows(path), stored);
+    QCOMPARE(fixture.answerer.Messages(), QStringList());
+}
+
+void TrainerEditingTest::longWordsSurviveAWalk()
+{
+    const QString word = testsupport::LongText();
+    const QList<QVariantList> rows{{word, QStringLiteral("slnko")}, {QStringLiteral("moon"), word}};
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.StartWith(QStringLiteral("long.ang"), rows);
+    fixture.Click("Command1");
+    QCOMPARE(fixture.Text("otazka"), word);
+    for (const char* button : {"Command2", "Command2", "Command3", "Command3", "Command2"})
+        fixture.Click(button);
+    QCOMPARE(fixture.Text("odpoved"), word);
+    QCOMPARE(files::ReadRows(path), rows);
 }
 
 void TrainerEditingTest::leavingEditModeBeforeAnyQuiz()

@@ -46,6 +46,7 @@ private slots:
     void secondFileDuringQuiz();
     void directionChangeDuringQuiz();
     void lastWordAndPastIt();
+    void longWordsKeptWhole();
     void nothingToAskIsNotCounted();
     void cancelledDialogKeepsTheOpenFile();
     void damagedFileIsReported();
@@ -387,6 +388,26 @@ void TrainerQuizTest::lastWordAndPastIt()
     QCOMPARE(fixture.Text("Text3"), QStringLiteral("100%"));
     fixture.Click("Command6");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("sun"));
+}
+
+void TrainerQuizTest::longWordsKeptWhole()
+{
+    const QString word = testsupport::LongText();
+    const QList<QVariantList> rows{{QStringLiteral("sun"), word}, {word, QStringLiteral("mesiac")}, {QStringLiteral("star"), word}};
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.StartWith(QStringLiteral("long.ang"), rows);
+    fixture.Click("Command7");
+    fixture.answerer.Clear();
+    fixture.Answer(QStringLiteral("slnko"));
+    QCOMPARE(fixture.Text("otazka"), word);
+    fixture.Answer(QStringLiteral("mesiac"));
+    // The whole word, pasted into the answer box, is the right answer.
+    fixture.Box("Text2")->insert(word);
+    fixture.Click("Command4");
+    QCOMPARE(fixture.answerer.Messages(), (QStringList{word, kRight, kRight}));
+    QCOMPARE(fixture.Text("Text4"), QStringLiteral("2"));
+    QCOMPARE(files::ReadRows(path), rows);
 }
 
 void TrainerQuizTest::nothingToAskIsNotCounted()

@@ -498,6 +498,25 @@ private slots:
         QVERIFY(!Shown("Text2").isEmpty());  // still on the last sentence read
     }
 
+    void longSentenceKeptWhole()
+    {
+        const QString sentence = testsupport::LongText();
+        const QVariantList sentences{sentence, QStringLiteral("I like tea.")};
+        const QString path = MakeDatabase(sentences);
+        Open(path);
+        Answer(QStringLiteral("The cat sleeps."));
+        Press("Command4");
+        QCOMPARE(answerer_->Messages(), (QStringList{kWrong, sentence}));
+        // The whole sentence, pasted, is the right one.
+        QLineEdit* typed = Find<QLineEdit>("Text1");
+        typed->clear();
+        typed->insert(sentence);
+        Press("Command1");
+        QCOMPARE(Shown("Text2"), sentences[1].toString());
+        window_->StoreEdits();
+        QCOMPARE(files::ReadRows(path), Dictation(sentences));
+    }
+
     void storeEditsWritesNothing()
     {
         const QString path = MakeDatabase(kSentences);

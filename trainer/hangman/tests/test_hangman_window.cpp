@@ -218,6 +218,7 @@ private slots:
 
     void editedClueStored_data();
     void editedClueStored();
+    void longClueKeptWhole();
 
     void mouthAnimationAfterTheLoss();
     void mistakeDuringAndAfterTheAnimation();
@@ -699,6 +700,20 @@ void TestHangmanWindow::editedClueStored()
     }
     QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid LIMIT 2)")),
              (QVariantList{QStringLiteral("velka macka"), QStringLiteral("pes")}));
+}
+
+void TestHangmanWindow::longClueKeptWhole()
+{
+    Fixture f;
+    const QString clue = testsupport::LongText();
+    const QString path = f.MakeWords("long", {Word("cat", clue), Word("dog", "pes")});
+    f.Open(path);
+    QCOMPARE(f.Box("Text29")->text(), clue);
+    f.Click("cat");
+    QCOMPARE(f.Box("Text29")->text(), QStringLiteral("pes"));
+    f.window->StoreEdits();
+    QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid LIMIT 1)")),
+             QVariantList{clue});
 }
 
 void TestHangmanWindow::mouthAnimationAfterTheLoss()
