@@ -2,9 +2,60 @@
 
 #include "DataControl.h"
 
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace common {
+
+namespace {
+
+// Qt's own dialog greys Open out while the typed name is one its filter hides, though Enter in the
+// name box opens that file. Any existing file may be chosen, so Open follows the name box as well.
+class OpenAnyTypedFile : public QObject {
+public:
+    explicit OpenAnyTypedFile(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog)
+    {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        open_ = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        name_ = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!open_ || !name_)
+            return;
+        // Connected after the dialog's own handler, so this has the last word on each change of text.
+        connect(name_, &QLineEdit::textChanged, this, &OpenAnyTypedFile::EnableForExistingFile);
+        open_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The dialog re-judges the button on other signals too (a folder loaded, a selection changed).
+        if (watched == open_ && event->type() == QEvent::EnabledChange)
+            EnableForExistingFile();
+        return false;
+    }
+
+private:
+    void EnableForExistingFile()
+    {
+        if (open_->isEnabled() || name_->text().isEmpty())
+            return;
+        const QStringList files = dialog_.selectedFiles();
+        if (!files.isEmpty() && std::all_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isFile(); }))
+            open_->setEnabled(true);
+    }
+
+    QFileDialog& dialog_;
+    QPushButton* open_ = nullptr;
+    QLineEdit* name_ = nullptr;
+};
+
+}  // namespace
 
 FileDialog::FileDialog(const QString& name, QWidget* window) : QObject(window), window_(window)
 {
@@ -36,6 +87,7 @@ bool FileDialog::ShowOpen()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(NameFilter(Filter));
+    new OpenAnyTypedFile(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         FileName = dialog.selectedFiles().constFirst();
         return true;

@@ -107,6 +107,38 @@ private slots:
         QCOMPARE(answerer.seen.at(0).text, FileDialog::NameFilter(kFilter));
     }
 
+    void typedNameOfAnyExistingFileOpens_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a postal-code file in the vocabulary dialog") << "Súbor Lexora|*.ang" << "rsp.dat" << true;
+        QTest::newRow("a vocabulary file in the hangman dialog") << "Súbor Lexora|*.man" << "lekcia.ang" << true;
+        QTest::newRow("a name without extension in the dictation dialog") << "Súbor Lexora|*.dat" << "vety" << true;
+        QTest::newRow("a name the pattern offers") << "Súbor Lexora|*.ang" << "druha.ang" << true;
+        QTest::newRow("no such file") << "Súbor Lexora|*.ang" << "nie.dat" << false;
+    }
+    void typedNameOfAnyExistingFileOpens()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        const QString path = dir_.filePath(name);
+        if (exists)
+            MakeFile(name, {{"town", "mesto"}});
+        QWidget window;
+        DataControl data(QStringLiteral("dat"), &window);
+        FileDialog dialog(QStringLiteral("CommonDialog1"), &window);
+        testsupport::ModalAnswerer answerer;
+        answerer.TypeFileName(path);
+        QCOMPARE(common::OpenChosenDatabase(dialog, data, filter, QStringLiteral("Anglictina")), exists);
+        // A name that names no file leaves Open greyed out, as before.
+        QCOMPARE(answerer.openRefused, exists ? QStringList() : QStringList{path});
+        QCOMPARE(data.IsOpen(), exists);
+        if (exists)
+            QCOMPARE(data.Value(QStringLiteral("cesky")).toString(), QStringLiteral("mesto"));
+    }
+
     void dialogIsAModalChildOfItsWindow()
     {
         QWidget window;

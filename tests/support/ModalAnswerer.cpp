@@ -1,9 +1,13 @@
 #include "ModalAnswerer.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 namespace testsupport {
 
@@ -44,14 +48,36 @@ void ModalAnswerer::Poll()
         }
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
         seen.append({QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0});
-        const std::optional<QString> path = files_.isEmpty() ? std::nullopt : files_.dequeue();
-        if (path) {
-            dialog->selectFile(*path);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept(); the override still runs
-        } else {
+        const std::optional<FileAnswer> answer = files_.isEmpty() ? std::nullopt : files_.dequeue();
+        if (answer)
+            AnswerFile(dialog, *answer);
+        else
             dialog->reject();
-        }
     }
+}
+
+void ModalAnswerer::AnswerFile(QFileDialog* dialog, const FileAnswer& answer)
+{
+    if (!answer.typed) {
+        dialog->selectFile(answer.path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept(); the override still runs
+        return;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (!name || !open) {
+        openRefused << answer.path;
+        dialog->reject();
+        return;
+    }
+    name->setText(answer.path);
+    if (!open->isEnabled()) {
+        openRefused << answer.path;
+        dialog->reject();
+        return;
+    }
+    QTest::mouseClick(open, Qt::LeftButton);
 }
 
 }  // namespace testsupport

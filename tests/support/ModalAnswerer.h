@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QFileDialog;
+
 namespace testsupport {
 
 // Answers the modal boxes a window opens while a test drives it, and records what they showed.
@@ -29,21 +31,31 @@ public:
 
     void AnswerInput(const QString& text) { inputs_.enqueue(text); }
     void CancelInput() { inputs_.enqueue(std::nullopt); }
-    void ChooseFile(const QString& path) { files_.enqueue(path); }
+    void ChooseFile(const QString& path) { files_.enqueue(FileAnswer{path, false}); }
+    // Types the path into the dialog's name box and clicks Open, as a user does; the dialog is cancelled
+    // (and the answer noted in openRefused) when Open stays greyed out.
+    void TypeFileName(const QString& path) { files_.enqueue(FileAnswer{path, true}); }
     void CancelFile() { files_.enqueue(std::nullopt); }
 
     QList<Seen> seen;
+    QStringList openRefused;
     // The texts of the message boxes shown so far, in order.
     QStringList Messages() const;
     // Forgets what was seen so far.
     void Clear() { seen.clear(); }
 
 private:
+    struct FileAnswer {
+        QString path;
+        bool typed = false;
+    };
+
     void Poll();
+    void AnswerFile(QFileDialog* dialog, const FileAnswer& answer);
 
     QTimer timer_;
     QQueue<std::optional<QString>> inputs_;
-    QQueue<std::optional<QString>> files_;
+    QQueue<std::optional<FileAnswer>> files_;
 };
 
 }  // namespace testsupport

@@ -49,6 +49,7 @@ private slots:
     void longWordsKeptWhole();
     void nothingToAskIsNotCounted();
     void cancelledDialogKeepsTheOpenFile();
+    void fileOfAnotherKindTypedInTheDialog();
     void damagedFileIsReported();
     void missingColumnIsNamed();
     void wordCountFollowsTheFile();
@@ -430,6 +431,20 @@ void TrainerQuizTest::nothingToAskIsNotCounted()
     QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoWord, kNoWord}));
     QCOMPARE(fixture.Text("Text5"), QStringLiteral("0"));
     QCOMPARE(fixture.Text("Text3"), QStringLiteral("0%"));
+}
+
+void TrainerQuizTest::fileOfAnotherKindTypedInTheDialog()
+{
+    Fixture fixture;
+    fixture.WriteSetup("0\r\n3\r\n\r\n");
+    const QString path = fixture.Vocabulary(QStringLiteral("rsp.dat"), {{QStringLiteral("811 01"), QStringLiteral("Bratislava")}});
+    fixture.Start();
+    fixture.answerer.TypeFileName(path);
+    fixture.Click("Command8");
+    QCOMPARE(fixture.answerer.openRefused, QStringList());
+    QCOMPARE(fixture.Text("Text6"), QStringLiteral("1"));
+    fixture.Click("Command7");
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("811 01"));
 }
 
 void TrainerQuizTest::cancelledDialogKeepsTheOpenFile()

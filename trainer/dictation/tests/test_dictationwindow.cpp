@@ -517,6 +517,16 @@ private slots:
         QCOMPARE(files::ReadRows(path), Dictation(sentences));
     }
 
+    void fileOfAnotherKindTypedInTheDialog()
+    {
+        const QString path = folder_.filePath(QStringLiteral("diktat.ang"));
+        QVERIFY(QFile::rename(MakeDatabase(kSentences), path));
+        answerer_->TypeFileName(path);
+        Press("Command5");
+        QCOMPARE(answerer_->openRefused, QStringList());
+        QCOMPARE(Shown("Text2"), kSentences[0].toString());
+    }
+
     void storeEditsWritesNothing()
     {
         const QString path = MakeDatabase(kSentences);

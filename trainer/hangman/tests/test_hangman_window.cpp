@@ -10,6 +10,7 @@
 #include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -219,6 +220,7 @@ private slots:
     void editedClueStored_data();
     void editedClueStored();
     void longClueKeptWhole();
+    void fileOfAnotherKindTypedInTheDialog();
 
     void mouthAnimationAfterTheLoss();
     void mistakeDuringAndAfterTheAnimation();
@@ -714,6 +716,18 @@ void TestHangmanWindow::longClueKeptWhole()
     f.window->StoreEdits();
     QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid LIMIT 1)")),
              QVariantList{clue});
+}
+
+void TestHangmanWindow::fileOfAnotherKindTypedInTheDialog()
+{
+    Fixture f;
+    const QString made = f.MakeWords("slova", {Word("cat", "mačka")});
+    const QString path = f.dir.filePath(QStringLiteral("slova.ang"));
+    QVERIFY(QFile::rename(made, path));
+    f.answerer.TypeFileName(path);
+    QTest::mouseClick(f.Find<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(f.answerer.openRefused, QStringList());
+    QCOMPARE(f.Box("Text29")->text(), QStringLiteral("mačka"));
 }
 
 void TestHangmanWindow::mouthAnimationAfterTheLoss()
