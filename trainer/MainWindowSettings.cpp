@@ -22,8 +22,6 @@ namespace {
 
 const QString kCloseEditingFirst = QStringLiteral("Najprv zatvorte editáciu záznamov");
 const QString kSettingsNotSaved = QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „%1“: %2");
-// What the panel holds when no settings file can be read: "Zo slovenčiny" and "Ružová".
-const SetupLines kDesignSettings{"1", "3", ""};
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void MainWindow::CloseSettings()
 
 void MainWindow::LoadSettings()
 {
-    Frame4->SetLines(ReadSetupFile(QString::fromLatin1(kSetupFileName)).value_or(kDesignSettings));
+    Frame4->SetLines(ReadSetupFile(QString::fromLatin1(kSetupFileName)).value_or(kDefaultSetup));
     Frame4->SelectNamedOptions();
 }
 

@@ -17,27 +17,28 @@ std::optional<QByteArray> NextLine(const QByteArray& content, qsizetype& positio
 {
     if (position >= content.size())
         return std::nullopt;
-    qsizetype end = content.indexOf(kCarriageReturn, position);
-    if (end < 0)
-        end = content.size();
+    qsizetype end = position;
+    while (end < content.size() && content[end] != kCarriageReturn && content[end] != kLineFeed)
+        ++end;
     QByteArray line = content.mid(position, end - position);
     position = end + 1;
-    if (position < content.size() && content[position] == kLineFeed)
+    if (end < content.size() && content[end] == kCarriageReturn && position < content.size()
+        && content[position] == kLineFeed)
         ++position;
     return line;
 }
 
 }  // namespace
 
-std::optional<SetupLines> ParseSetup(const QByteArray& content)
+SetupLines ParseSetup(const QByteArray& content)
 {
     qsizetype position = 0;
-    const auto direction = NextLine(content, position);
-    const auto theme = NextLine(content, position);
-    const auto extra = NextLine(content, position);
-    if (!direction || !theme || !extra)
-        return std::nullopt;
-    return SetupLines{*direction, *theme, *extra};
+    SetupLines lines = kDefaultSetup;
+    for (QByteArray* line : {&lines.direction, &lines.theme, &lines.extra}) {
+        if (auto read = NextLine(content, position))
+            *line = std::move(*read);
+    }
+    return lines;
 }
 
 QByteArray SerializeSetup(const SetupLines& lines)

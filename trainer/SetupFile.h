@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// The trainer's settings file "setup.dll": three lines, each ended by a carriage return and a line feed.
+// The trainer's settings file "setup.dll": three lines, each ended by a carriage return and a line feed
+// when written; a file from another editor may end them by a line feed or a carriage return alone.
 namespace trainer {
 
 inline constexpr auto kSetupFileName = "setup.dll";
@@ -20,14 +21,17 @@ struct SetupLines {
     bool operator==(const SetupLines&) const = default;
 };
 
-// The first three lines of a file's content; nullopt when it has fewer. A line ends at a carriage
-// return, which is dropped with a line feed right after it; a lone line feed belongs to the line.
-std::optional<SetupLines> ParseSetup(const QByteArray& content);
+// What stands for a missing line: "Zo slovenčiny", "Ružová" and an empty third value.
+inline const SetupLines kDefaultSetup{"1", "3", ""};
+
+// The first three lines of a file's content, each line that is missing taken from kDefaultSetup. A
+// line ends at a carriage return followed by a line feed, at a line feed or at a carriage return.
+SetupLines ParseSetup(const QByteArray& content);
 
 // Each line followed by a carriage return and a line feed.
 QByteArray SerializeSetup(const SetupLines& lines);
 
-// Reads the file; nullopt when it is missing, unreadable or has fewer than three lines.
+// Reads the file; nullopt when it is missing or unreadable.
 std::optional<SetupLines> ReadSetupFile(const QString& path);
 
 // Writes the file whole or not at all; false with the system's reason in `error` when it cannot be

@@ -102,37 +102,34 @@ void TrainerRulesTest::timeFormatWithoutZone()
 void TrainerRulesTest::parseSetup_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("complete");
     QTest::addColumn<QByteArray>("direction");
     QTest::addColumn<QByteArray>("theme");
     QTest::addColumn<QByteArray>("extra");
-    QTest::newRow("as written") << QByteArray("1\r\n3\r\nabc\r\n") << true << QByteArray("1") << QByteArray("3") << QByteArray("abc");
-    QTest::newRow("last line unended") << QByteArray("0\r\n4\r\nx") << true << QByteArray("0") << QByteArray("4") << QByteArray("x");
-    QTest::newRow("carriage returns only") << QByteArray("0\r4\rx") << true << QByteArray("0") << QByteArray("4") << QByteArray("x");
-    QTest::newRow("lone line feed belongs to the line")
-        << QByteArray("0\n4\r\nx\r\ny\r\n") << true << QByteArray("0\n4") << QByteArray("x") << QByteArray("y");
-    QTest::newRow("empty third line") << QByteArray("1\r\n3\r\n\r\n") << true << QByteArray("1") << QByteArray("3") << QByteArray();
-    QTest::newRow("more lines than three") << QByteArray("1\r\n3\r\nx\r\nmore\r\n") << true << QByteArray("1")
-                                           << QByteArray("3") << QByteArray("x");
-    QTest::newRow("any bytes in the third line") << QByteArray("1\r\n3\r\n\xe8\x9a\x00\n\xff\r\n", 11) << true
-                                                 << QByteArray("1") << QByteArray("3") << QByteArray("\xe8\x9a\x00\n\xff", 5);
-    QTest::newRow("two lines") << QByteArray("0\r\n4\r\n") << false << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("one line") << QByteArray("0") << false << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("empty file") << QByteArray() << false << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("line feeds only") << QByteArray("0\n4\nx\n") << false << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("as written") << QByteArray("1\r\n3\r\nabc\r\n") << QByteArray("1") << QByteArray("3") << QByteArray("abc");
+    QTest::newRow("last line unended") << QByteArray("0\r\n4\r\nx") << QByteArray("0") << QByteArray("4") << QByteArray("x");
+    QTest::newRow("carriage returns only") << QByteArray("0\r4\rx") << QByteArray("0") << QByteArray("4") << QByteArray("x");
+    QTest::newRow("line feeds only") << QByteArray("0\n4\nkeep\n") << QByteArray("0") << QByteArray("4") << QByteArray("keep");
+    QTest::newRow("mixed line ends") << QByteArray("0\n4\r\nx\ry\r\n") << QByteArray("0") << QByteArray("4") << QByteArray("x");
+    QTest::newRow("line feed then carriage return is two ends")
+        << QByteArray("0\n\r4\n") << QByteArray("0") << QByteArray() << QByteArray("4");
+    QTest::newRow("empty third line") << QByteArray("1\r\n3\r\n\r\n") << QByteArray("1") << QByteArray("3") << QByteArray();
+    QTest::newRow("more lines than three") << QByteArray("1\n3\nx\nmore\n") << QByteArray("1") << QByteArray("3")
+                                           << QByteArray("x");
+    QTest::newRow("any bytes in the third line") << QByteArray("1\r\n3\r\n\xe8\x9a\x00\t\xff\r\n", 11) << QByteArray("1")
+                                                 << QByteArray("3") << QByteArray("\xe8\x9a\x00\t\xff", 5);
+    QTest::newRow("two lines") << QByteArray("0\r\n4\r\n") << QByteArray("0") << QByteArray("4") << QByteArray();
+    QTest::newRow("two lines, second empty") << QByteArray("0\n\n") << QByteArray("0") << QByteArray() << QByteArray();
+    QTest::newRow("one line") << QByteArray("0") << QByteArray("0") << QByteArray("3") << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QByteArray("1") << QByteArray("3") << QByteArray();
 }
 
 void TrainerRulesTest::parseSetup()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, complete);
-    const std::optional<SetupLines> lines = ParseSetup(content);
-    QCOMPARE(lines.has_value(), complete);
-    if (complete) {
-        QTEST(lines->direction, "direction");
-        QTEST(lines->theme, "theme");
-        QTEST(lines->extra, "extra");
-    }
+    const SetupLines lines = ParseSetup(content);
+    QTEST(lines.direction, "direction");
+    QTEST(lines.theme, "theme");
+    QTEST(lines.extra, "extra");
 }
 
 void TrainerRulesTest::serializeSetupEndsEveryLine()
@@ -146,7 +143,7 @@ void TrainerRulesTest::setupFileRoundTrip()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("setup.dll"));
     QVERIFY(!ReadSetupFile(path).has_value());
-    const SetupLines lines{"1", "9", QByteArray("\x8a\x9e\n\x00 z", 6)};
+    const SetupLines lines{"1", "9", QByteArray("\x8a\x9e\t\x00 z", 6)};
     QString error;
     QVERIFY2(WriteSetupFile(path, lines, &error), qPrintable(error));
     QCOMPARE(ReadSetupFile(path), std::optional<SetupLines>(lines));

@@ -73,11 +73,16 @@ void TrainerSettingsTest::startsFromTheSetupFile_data()
                                           << QByteArray("1\r\n2\r\n\r\n");
     QTest::newRow("carriage returns only") << QByteArray("0\r4\rx") << "sun" << "Option7" << Bgr(0x00C0FFFF)
                                            << QByteArray("0\r\n4\r\nx\r\n");
-    QTest::newRow("lone line feed") << QByteArray("0\n4\r\nx\r\ny\r\n") << "slnko" << "Option6" << Bgr(0x00C0C0FF)
-                                    << QByteArray("1\r\nx\r\ny\r\n");
+    QTest::newRow("line feeds only") << QByteArray("0\n4\nkeep\n") << "sun" << "Option7" << Bgr(0x00C0FFFF)
+                                     << QByteArray("0\r\n4\r\nkeep\r\n");
+    QTest::newRow("mixed line ends") << QByteArray("0\n4\r\nx\ry\r\n") << "sun" << "Option7" << Bgr(0x00C0FFFF)
+                                     << QByteArray("0\r\n4\r\nx\r\n");
     QTest::newRow("missing") << QByteArray() << "slnko" << "Option6" << Bgr(0x00C0C0FF) << QByteArray("1\r\n3\r\n\r\n");
-    QTest::newRow("two lines") << QByteArray("0\r\n4\r\n") << "slnko" << "Option6" << Bgr(0x00C0C0FF)
-                               << QByteArray("1\r\n3\r\n\r\n");
+    QTest::newRow("empty") << QByteArray("") << "slnko" << "Option6" << Bgr(0x00C0C0FF) << QByteArray("1\r\n3\r\n\r\n");
+    QTest::newRow("two lines") << QByteArray("0\n4") << "sun" << "Option7" << Bgr(0x00C0FFFF)
+                               << QByteArray("0\r\n4\r\n\r\n");
+    QTest::newRow("one line") << QByteArray("0\r\n") << "sun" << "Option6" << Bgr(0x00C0C0FF)
+                              << QByteArray("0\r\n3\r\n\r\n");
     QTest::newRow("Sivá") << QByteArray("0\r\n7\r\n\r\n") << "sun" << "Option10" << System(SystemColor::ButtonFace)
                           << QByteArray("0\r\n7\r\n\r\n");
 }
@@ -110,7 +115,6 @@ void TrainerSettingsTest::thirdLineComesBackByteForByte_data()
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("Central European bytes") << QByteArray("\x8a\x9e\xe8\xf9");
     QTest::newRow("UTF-8 text") << QByteArray("čučoriedka");
-    QTest::newRow("lone line feed") << QByteArray("a\nb");
     QTest::newRow("control bytes") << QByteArray("\x00\x01\x7f\xff", 4);
     QTest::newRow("spaces") << QByteArray("  a b  ");
     QTest::newRow("long") << QByteArray(40000, 'z');
