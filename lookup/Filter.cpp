@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <string>
 
 namespace lookup {
@@ -47,6 +48,12 @@ QString SelectRows(const QString& alsoColumn = {})
     if (!alsoColumn.isEmpty())
         columns += QStringLiteral(", ") + alsoColumn;
     return QStringLiteral("SELECT %1 FROM %2").arg(columns, QLatin1String(schema::kWordPairTable));
+}
+
+// Blank for the filter means empty or plain spaces: a tab or a no-break space is searched for.
+bool IsBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
 QString LikeCondition(const Column& column)
@@ -91,7 +98,7 @@ FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, 
     // A file without sort keys keeps the order it always had.
     const QString orderBy = keys.order == Order::None ? QString() : QStringLiteral(" ORDER BY %1").arg(column.sorted);
     FilterQuery query;
-    if (text0.trimmed().isEmpty() && text1.trimmed().isEmpty()) {
+    if (IsBlank(text0) && IsBlank(text1)) {
         query.shown = QStringLiteral("SELECT * FROM %1").arg(table);
         query.sql = SelectRows() + orderBy;
         return query;

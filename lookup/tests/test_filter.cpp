@@ -76,6 +76,11 @@ private slots:
 
         QTest::newRow("both empty") << 0 << "" << "" << "SELECT * FROM Anglictina" << QVariantList{};
         QTest::newRow("both spaces") << 1 << "  " << " " << "SELECT * FROM Anglictina" << QVariantList{};
+        QTest::newRow("a tab is searched for") << 1 << " " << "\t" << "SELECT * FROM Anglictina WHERE Anglicky Like '\t*'"
+                                               << QVariantList{"\t", "\n", "\t*"};
+        QTest::newRow("a no-break space is searched for")
+            << 0 << "\u00a0" << "" << "SELECT * FROM Anglictina WHERE Cesky Like '\u00a0*'"
+            << QVariantList{"\u00a0", "\u00a1", "\u00a0*"};
         QTest::newRow("first box") << 0 << "Ži" << "x" << "SELECT * FROM Anglictina WHERE Cesky Like 'Ži*'"
                                    << QVariantList{"ži", "žj", "Ži*"};
         QTest::newRow("second box") << 1 << "" << "96" << "SELECT * FROM Anglictina WHERE Anglicky Like '96*'"
