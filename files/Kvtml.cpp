@@ -173,13 +173,6 @@ qsizetype SlovakLanguage(const QList<Language>& languages, qsizetype english)
     return FindLanguage(languages, [&](const Language& l) { return &l != &languages.at(english); });
 }
 
-bool IsHangmanWord(const QString& word)
-{
-    if (word.isEmpty() || word.size() > rows::kHangmanMaxLetters)
-        return false;
-    return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-}
-
 QVariant TextOrNull(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
@@ -237,7 +230,7 @@ QList<QVariantList> EntryRows(const Document& document, FileKind kind)
             const QString translation = entry.translations.value(slovakId).text;
             if (!word.text.isEmpty() && !translation.isEmpty())
                 row = {word.text, translation};
-        } else if (IsHangmanWord(word.text)) {
+        } else if (rows::IsHangmanWord(word.text)) {
             row = {word.text, TextOrNull(word.comment)};
         }
     }

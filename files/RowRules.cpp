@@ -4,6 +4,8 @@
 
 #include "common/DataError.h"
 
+#include <algorithm>
+
 namespace files {
 
 namespace {
@@ -14,11 +16,13 @@ constexpr int kClueField = 5;
 
 QString WordProblem(const QVariant& word)
 {
-    const QString text = word.toString().normalized(QString::NormalizationForm_C);
+    const QString text = word.toString();
     if (word.isNull() || text.isEmpty())
         return QStringLiteral("the word is empty");
     if (text.toUcs4().size() > rows::kHangmanMaxLetters)
         return QStringLiteral("\"%1\" has more than %2 letters").arg(text).arg(rows::kHangmanMaxLetters);
+    if (!rows::IsHangmanWord(text))
+        return QStringLiteral("\"%1\" can never be guessed: a word takes only the letters \"a\" to \"z\"").arg(text);
     return {};
 }
 
@@ -28,18 +32,22 @@ QVariantList SplitHangmanWord(const QVariant& word, const QVariant& clue)
 {
     if (const QString problem = WordProblem(word); !problem.isEmpty())
         throw common::DataError(problem);
-    // One field per character as the reader sees it: "á" typed as a plus a combining accent is one letter.
-    const QList<uint> letters = word.toString().normalized(QString::NormalizationForm_C).toUcs4();
+    const QString letters = word.toString();
     QVariantList fields(rows::kHangmanFields);
-    for (int i = 0; i < letters.size(); ++i) {
-        const char32_t letter = letters[i];
-        fields[kLetterField[i]] = QString::fromUcs4(&letter, 1);
-    }
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        fields[kLetterField[i]] = QString(letters[i]);
     fields[kClueField] = clue;
     return fields;
 }
 
 namespace rows {
+
+bool IsHangmanWord(const QString& word)
+{
+    if (word.isEmpty() || word.size() > kHangmanMaxLetters)
+        return false;
+    return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
 
 bool HoldsWordPairs(FileKind kind)
 {

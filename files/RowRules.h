@@ -16,6 +16,9 @@ inline constexpr int kHangmanWordFields = 2;  // a word and its clue
 inline constexpr int kHangmanFields = 7;      // the stored fields "1".."7"
 inline constexpr int kHangmanMaxLetters = 6;
 
+// A word the hangman game can be won with: one to six letters "a" to "z", the letters of its buttons.
+bool IsHangmanWord(const QString& word);
+
 // Word-pair kinds and the hangman kind; a foreign file takes one of them, after its tables.
 bool HoldsWordPairs(FileKind kind);
 

@@ -42,7 +42,7 @@ FileKind RowKind(const QString& path);
 // Every row of the file's table in its stored order: [Anglicky, Cesky], or the hangman fields "1".."7".
 QList<QVariantList> ReadRows(const QString& path);
 
-// The seven hangman fields "1".."7" for a word of one to six letters and its clue: the letters go to
+// The seven hangman fields "1".."7" for a word of one to six letters "a" to "z" and its clue: the letters go to
 // "1"–"5" and "7", the clue to "6"; positions past the word's end are Null.
 QVariantList SplitHangmanWord(const QVariant& word, const QVariant& clue);
 

@@ -329,9 +329,7 @@ void WordFilesTest::splitsHangmanWords_data()
                                                  << QStringList{"a", "b", "c", "d", "e", "clue", "f"};
     QTest::newRow("short word") << "pes" << QVariant("zviera") << QStringList{"p", "e", "s", null, null, "zviera", null};
     QTest::newRow("one letter, no clue") << "a" << QVariant() << QStringList{"a", null, null, null, null, null, null};
-    QTest::newRow("letters as given") << "Kôň" << QVariant("") << QStringList{"K", "ô", "ň", null, null, "", null};
-    QTest::newRow("combining accent is one letter")
-        << QStringLiteral("a\u0301bcdef") << QVariant("x") << QStringList{"á", "b", "c", "d", "e", "x", "f"};
+    QTest::newRow("empty clue") << "kon" << QVariant("") << QStringList{"k", "o", "n", null, null, "", null};
 }
 
 void WordFilesTest::splitsHangmanWords()
@@ -348,6 +346,12 @@ void WordFilesTest::refusesBadHangmanWords_data()
     QTest::newRow("seven letters") << QVariant("abcdefg");
     QTest::newRow("empty") << QVariant("");
     QTest::newRow("Null") << QVariant();
+    // No letter button can ever fill these: the game would never be won.
+    QTest::newRow("capital letter") << QVariant("Mouse");
+    QTest::newRow("accented letter") << QVariant("mačka");
+    QTest::newRow("combining accent") << QVariant(QStringLiteral("a\u0301b"));
+    QTest::newRow("space") << QVariant("ab cd");
+    QTest::newRow("digits") << QVariant("1234");
 }
 
 void WordFilesTest::refusesBadHangmanWords()

@@ -125,6 +125,10 @@ void CliTest::badLineWritesNothing_data()
         << QStringList{"import", "lesson.ang", "bad.csv"} << QByteArray("Anglicky,Cesky\ncat,\"mačka\n") << "line 2:";
     QTest::newRow("create, word too long") << QStringList{"create", "hangman", "new.man", "bad.csv"}
                                            << QByteArray("pes,zviera\nkangaroo,skáče\n") << "line 2:";
+    QTest::newRow("create, word never guessed") << QStringList{"create", "hangman", "new.man", "bad.csv"}
+                                                << QByteArray("pes,zviera\nkon,zviera\nmačka,zviera\n") << "line 3:";
+    QTest::newRow("import, word never guessed") << QStringList{"import", "lesson.man", "bad.csv"}
+                                                << QByteArray("word,clue\nMouse,myš\n") << "line 2:";
 }
 
 void CliTest::badLineWritesNothing()
@@ -134,13 +138,16 @@ void CliTest::badLineWritesNothing()
     QFETCH(QString, line);
 
     files::CreateFile(Path(QStringLiteral("lesson.ang")), FileKind::Vocabulary, {{"dog", "pes"}});
-    const QByteArray before = Bytes(QStringLiteral("lesson.ang"));
+    files::CreateFile(Path(QStringLiteral("lesson.man")), FileKind::Hangman, {{"pes", "zviera"}});
+    const QByteArray vocabulary = Bytes(QStringLiteral("lesson.ang"));
+    const QByteArray hangman = Bytes(QStringLiteral("lesson.man"));
     Write(QStringLiteral("bad.csv"), input);
 
     const Result result = Tool(arguments);
     QCOMPARE(result.exitCode, tools::kExitFailure);
     QVERIFY2(result.err.contains(QStringLiteral("bad.csv: %1").arg(line)), qPrintable(result.err));
-    QCOMPARE(Bytes(QStringLiteral("lesson.ang")), before);
+    QCOMPARE(Bytes(QStringLiteral("lesson.ang")), vocabulary);
+    QCOMPARE(Bytes(QStringLiteral("lesson.man")), hangman);
     QVERIFY(!QFile::exists(Path(QStringLiteral("new.man"))));
 }
 
