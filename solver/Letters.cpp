@@ -36,13 +36,4 @@ char32_t Shown(char32_t c)
     return QChar::isPrint(c) ? c : kReplacementCharacter;
 }
 
-QString ShownText(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const uint c : text.toUcs4())
-        shown += LetterText(Shown(static_cast<char32_t>(c)));
-    return shown;
-}
-
 }  // namespace solver

@@ -13,9 +13,8 @@ QString UpperCased(const QString& text);
 // The text of one character.
 QString LetterText(char32_t c);
 
-// What the screen shows for a character: control characters and line or paragraph separators would
-// break the grid's columns and lines, so they show as the replacement character.
+// What the grid box shows for a character: control characters and line or paragraph separators would
+// break its columns and lines, so they show as the replacement character.
 char32_t Shown(char32_t c);
-QString ShownText(const QString& text);
 
 }  // namespace solver

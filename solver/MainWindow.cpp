@@ -154,7 +154,7 @@ void MainWindow::BuildMenus()
 void MainWindow::ShowGrid()
 {
     WriteGridText(*RichTextBox1->document(), state_);
-    Text1->setPlainText(ShownText(state_.ResultText()));
+    Text1->setPlainText(state_.ResultText());
 }
 
 void MainWindow::ResetMarks()

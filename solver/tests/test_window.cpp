@@ -48,6 +48,7 @@ private slots:
     void typedWords_data();
     void typedWords();
     void resetTakesBackMarks();
+    void resultShowsTheCellsOwnCharacters();
     void wordList();
     void unreadableWordList();
     void failedLoad();
@@ -226,6 +227,15 @@ void TestWindow::resetTakesBackMarks()
     // It stays disabled until the next search.
     QTest::mouseClick(Button("Command1"), Qt::LeftButton);
     QVERIFY(Button("Command4")->isEnabled());
+}
+
+void TestWindow::resultShowsTheCellsOwnCharacters()
+{
+    QVERIFY(!fixtures::WriteFile(dir_.path(), "controls.txt", "a\tb\r\nc\x01" "d\r\n").isEmpty());
+    QVERIFY(driver::Choose(*window_, "OtvOsm", "controls.txt"));
+    // The grid keeps its columns with a stand-in; the result box has room for the character itself.
+    QCOMPARE(Find<QTextEdit>(window_.get(), "RichTextBox1")->toPlainText(), QStringLiteral("A \uFFFD B \nC \uFFFD D \n"));
+    QCOMPARE(Find<QPlainTextEdit>(window_.get(), "Text1")->toPlainText(), QStringLiteral("A\tBC\x01" "D"));
 }
 
 void TestWindow::wordList()
