@@ -10,6 +10,7 @@
 #include "common/Schema.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
+#include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
 
@@ -75,6 +76,7 @@ HangmanWindow::HangmanWindow(QWidget* parent) : QWidget(parent)
     // Its own window without border or title bar; a tool window stays out of the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
+    setFont(common::DesignFont());
     CreateControls();
     common::SetBackground(this, common::FromBgr(kDesignBackground));
 }

@@ -5,6 +5,7 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "common/widgets/Colors.h"
+#include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
@@ -278,6 +279,7 @@ void TestHangmanWindow::designLayout()
     QCOMPARE(control->parentWidget(), f.window.data());
     QCOMPARE(control->geometry(), common::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(control->isVisible(), shown);
+    QCOMPARE(control->font(), common::DesignFont());  // as in the suite's other windows
     if (auto* button = qobject_cast<QPushButton*>(control))
         QCOMPARE(button->text(), caption);
     else
