@@ -140,10 +140,8 @@ void LookupWindow::CreateControls()
 
 void LookupWindow::CreateMenu()
 {
-    menuBar_ = new QMenuBar(this);
     // The dictionary has no title bar: its menu, with the only way to close it, stays inside the window.
-    menuBar_->setNativeMenuBar(false);
-    common::SetSystemColors(menuBar_);
+    menuBar_ = controls::MenuBar(this);
     if (configuration_ == Configuration::Dictionary) {
         opt = controls::Menu(menuBar_, "opt", QStringLiteral("&Funkce"));
         kon = controls::MenuItem(opt, "kon", QStringLiteral("Koniec"));

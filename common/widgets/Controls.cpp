@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Colors.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
@@ -55,6 +57,15 @@ QFrame* HorizontalLine(QWidget* parent, int left, int top, int width)
     line->setLineWidth(kLinePixels);
     line->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), kLinePixels);
     return line;
+}
+
+QMenuBar* MenuBar(QWidget* window)
+{
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    SetSystemColors(bar);
+    bar->setAutoFillBackground(true);
+    return bar;
 }
 
 QMenu* Menu(QMenuBar* bar, QAnyStringView name, const QString& caption)

@@ -36,6 +36,9 @@ QRadioButton* OptionButton(QWidget* parent, QAnyStringView name, const Place& pl
 // A line one pixel high drawn across a frame, as a window's line control is.
 QFrame* HorizontalLine(QWidget* parent, int left, int top, int width);
 
+// A window's own menu bar: it stays inside the window, also on desktops with a global menu, and has the
+// system colours across its whole width whatever background a theme gives the window, as on Windows.
+QMenuBar* MenuBar(QWidget* window);
 QMenu* Menu(QMenuBar* bar, QAnyStringView name, const QString& caption);
 QAction* MenuItem(QMenu* menu, QAnyStringView name, const QString& caption);
 

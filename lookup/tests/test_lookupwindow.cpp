@@ -615,6 +615,25 @@ private slots:
         QCOMPARE(grid->palette().color(QPalette::Text), QApplication::palette(grid).color(QPalette::Text));
     }
 
+    void menuBarHasOneColourAcrossItsWidth()
+    {
+        // Lexora shows the dictionary in the classic style, whose menu bar paints only its items.
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(QStringLiteral("Windows"));
+        const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
+        QVERIFY(ShowDictionary());
+        common::SetBackground(window_, common::FromBgr(0x00000000));
+        const QImage shot = window_->grab().toImage();
+        const QRect bar = window_->findChild<QMenuBar*>()->geometry();
+        const QRect funkce = window_->findChild<QMenuBar*>()->actionGeometry(
+            window_->findChild<QMenu*>(QStringLiteral("opt"))->menuAction());
+        // Beside "Funkce" and at the far end the bar shows the same colour, never the window's black.
+        const QColor besideItem = shot.pixelColor(bar.left() + funkce.right() + 4, bar.center().y());
+        const QColor farEnd = shot.pixelColor(bar.right() - 1, bar.center().y());
+        QCOMPARE(farEnd, besideItem);
+        QCOMPARE(farEnd, QApplication::palette().color(QPalette::Window));
+    }
+
 private:
     // Opens the dictionary and shows it, as the trainer does; false when it does not appear.
     bool ShowDictionary()

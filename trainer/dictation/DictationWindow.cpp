@@ -104,12 +104,7 @@ void DictationWindow::CreateControls()
 
 void DictationWindow::CreateMenu()
 {
-    menuBar_ = new QMenuBar(this);
-    // The window has no title bar, so its menu stays inside it even on desktops with a global menu.
-    menuBar_->setNativeMenuBar(false);
-    // The window's background does not reach its menu bar, as on Windows.
-    common::SetSystemColors(menuBar_);
-    menuBar_->setAutoFillBackground(true);
+    menuBar_ = controls::MenuBar(this);
     prog = controls::Menu(menuBar_, "prog", QStringLiteral("Program"));
     otv = controls::MenuItem(prog, "otv", QStringLiteral("Otvoriť databázu"));
     vet = controls::MenuItem(prog, "vet", QStringLiteral("Prehrať vetu"));
