@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -87,8 +88,22 @@ bool IsUnavailableDevice(int error)
 
 }  // namespace
 
-FileChooser::FileChooser(QWidget* owner)
-    : QWidget(owner, Qt::Window)
+QList<Drive> MountedDrives()
+{
+    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    std::sort(volumes.begin(), volumes.end(),
+              [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
+    QList<Drive> drives;
+    for (const QStorageInfo& volume : volumes) {
+        const QString path = volume.rootPath();
+        if (volume.isValid() && volume.isReady() && path != QLatin1String(kDefaultDrive) && QFileInfo(path).isDir())
+            drives.append({path, volume.name()});
+    }
+    return drives;
+}
+
+FileChooser::FileChooser(QWidget* owner, DriveSource drives)
+    : QWidget(owner, Qt::Window), drives_(std::move(drives))
 {
     setObjectName(QStringLiteral("NovForm"));
     setWindowTitle(QStringLiteral("Otovriť súbor"));
@@ -120,15 +135,17 @@ FileChooser::FileChooser(QWidget* owner)
 void FileChooser::Open()
 {
     setEnabled(true);
-    // Files may have come or gone since the last use; the selection stays when its file is still there.
+    // Volumes and files may have come or gone since the last use; the selection stays when its file is
+    // still there.
     const QString selected = SelectedName();
+    FillDrives();
     if (DirectoryError(dirPath_) == 0) {
         FillDirs();
         FillFiles(selected);
     } else {
         SetDirPath(QString::fromLatin1(kDefaultDrive));
-        SelectDrive(dirPath_);
     }
+    SelectDrive(dirPath_);
     show();
     raise();
     activateWindow();
@@ -212,16 +229,9 @@ void FileChooser::FillDrives()
     Drive1->clear();
     const QString root = QString::fromLatin1(kDefaultDrive);
     Drive1->addItem(root, root);
-    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    std::sort(volumes.begin(), volumes.end(),
-              [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
-    for (const QStorageInfo& volume : volumes) {
-        const QString path = volume.rootPath();
-        if (!volume.isValid() || !volume.isReady() || path == root || !QFileInfo(path).isDir())
-            continue;
-        const QString name = volume.name();
-        Drive1->addItem(name.isEmpty() ? path : QStringLiteral("%1 [%2]").arg(path, name), path);
-    }
+    for (const Drive& drive : drives_())
+        Drive1->addItem(drive.name.isEmpty() ? drive.path : QStringLiteral("%1 [%2]").arg(drive.path, drive.name),
+                        drive.path);
 }
 
 void FileChooser::FillDirs()

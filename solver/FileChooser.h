@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -12,6 +15,16 @@ class QTreeWidgetItem;
 
 namespace solver {
 
+// One entry of the drive list: where a volume is mounted, and its name (empty when it has none).
+struct Drive {
+    QString path;
+    QString name;
+};
+using DriveSource = std::function<QList<Drive>()>;
+
+// The volumes mounted now, the root left out, in the order of their paths.
+QList<Drive> MountedDrives();
+
 // The file chooser NovForm: a drive list, a directory list and a list of the "*.txt" files of that
 // directory. It is created once and only hidden between uses, so it keeps its drive, directory and
 // selection. On Linux the drives are the root, which stands for the default drive, and the mounted volumes.
@@ -19,9 +32,9 @@ class FileChooser : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FileChooser(QWidget* owner);
+    explicit FileChooser(QWidget* owner, DriveSource drives = MountedDrives);
 
-    // Enables, refreshes and shows the chooser.
+    // Enables, refreshes (the drive list too: a volume may have been mounted since) and shows the chooser.
     void Open();
     // The file list's directory and its selected file; the directory alone when no file is selected.
     QString ChosenPath() const;
@@ -56,6 +69,7 @@ private:
     QPushButton* OK;
     QPushButton* Zrusit;
 
+    DriveSource drives_;
     QString dirPath_;
     QString filePath_;
 };

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "WindowDriver.h"
 
+#include "solver/FileChooser.h"
 #include "solver/MainWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
@@ -30,6 +31,7 @@ private slots:
     void keepsPlaceBetweenUses();
     void doubleClickActsAsOk();
     void unavailableDrive();
+    void drivesAreReadAtEachOpening();
 
 private:
     QWidget* OpenChooser(const char* menuItem);
@@ -153,6 +155,41 @@ void TestChooser::unavailableDrive()
     QCOMPARE(drives->currentData().toString(), QStringLiteral("/"));
     QCOMPARE(DirPath(chooser), QStringLiteral("/"));
     QCOMPARE(Find<QTreeWidget>(chooser, "Dir1")->topLevelItem(0)->text(0), QStringLiteral("/"));
+}
+
+void TestChooser::drivesAreReadAtEachOpening()
+{
+    // A volume mounted while the program runs, as a USB stick: a folder of its own stands for it.
+    QTemporaryDir stick;
+    QVERIFY(stick.isValid());
+    QVERIFY(!fixtures::WriteFile(stick.path(), "z.txt", fixtures::PuzzleBytes({"AB"})).isEmpty());
+    QList<solver::Drive> mounted;
+    solver::FileChooser chooser(window_.get(), [&mounted] { return mounted; });
+    auto* drives = Find<QComboBox>(&chooser, "Drive1");
+
+    chooser.Open();
+    QCOMPARE(drives->count(), 1);
+    const QString drive = drives->currentData().toString();
+    chooser.hide();
+
+    mounted.append({stick.path(), QStringLiteral("STICK")});
+    chooser.Open();
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->itemText(1), stick.path() + QStringLiteral(" [STICK]"));
+    QCOMPARE(drives->currentData().toString(), drive);  // the chooser stays where it was
+    QCOMPARE(Files(&chooser), (QStringList{"a.txt", "B.TXT"}));
+    drives->setCurrentIndex(1);
+    QCOMPARE(DirPath(&chooser), stick.path());
+    QCOMPARE(Files(&chooser), QStringList{"z.txt"});
+    chooser.hide();
+
+    // Unplugged: gone from the list, and the chooser goes back to the default drive.
+    mounted.clear();
+    QVERIFY(stick.remove());
+    chooser.Open();
+    QCOMPARE(drives->count(), 1);
+    QCOMPARE(drives->currentData().toString(), QStringLiteral("/"));
+    QCOMPARE(DirPath(&chooser), QStringLiteral("/"));
 }
 
 QTEST_MAIN(TestChooser)
