@@ -25,6 +25,7 @@ const QString kHangmanSuffix = QStringLiteral("man");
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
 const QString kNoField = QStringLiteral("V tabuľke „%1“ nie je pole „%2“.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
+const QString kEmptyTable = QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
 }  // namespace
 
 void MainWindow::OpenVocabularyFile()
@@ -81,7 +82,12 @@ bool MainWindow::CanAsk()
         return false;
     }
     if (!datPublishers->HasCurrentRecord()) {
-        Report(kNoWord);
+        // "Od začiatku" cannot help with a table that has no word at all.
+        try {
+            Report(datPublishers->RecordCount() == 0 ? kEmptyTable : kNoWord);
+        } catch (const common::DataError& error) {
+            Report(error.message());
+        }
         return false;
     }
     return true;

@@ -23,6 +23,7 @@ namespace {
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
 const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
+const QString kEmptyTable = QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
 constexpr int kEnglish = 0;
 constexpr int kSlovak = 1;
 }  // namespace
@@ -428,7 +429,7 @@ void TrainerQuizTest::nothingToAskIsNotCounted()
     fixture.Answer(QStringLiteral("x"));
     fixture.Click("Command6");
     fixture.Answer(QStringLiteral("x"));
-    QCOMPARE(fixture.answerer.Messages(), (QStringList{kNoWord, kNoWord}));
+    QCOMPARE(fixture.answerer.Messages(), (QStringList{kEmptyTable, kEmptyTable}));
     QCOMPARE(fixture.Text("Text5"), QStringLiteral("0"));
     QCOMPARE(fixture.Text("Text3"), QStringLiteral("0%"));
 }
