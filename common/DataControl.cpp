@@ -2,6 +2,7 @@
 
 #include "Schema.h"
 #include "SqliteFile.h"
+#include "WriteFailure.h"
 
 #include <QLineEdit>
 #include <QSqlError>
@@ -412,7 +413,7 @@ bool DataControl::Delete()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(table_)), {rowKey_})) {
         throw DataError(QStringLiteral("Záznam sa nepodarilo vymazať zo súboru „%1“: %2")
-                            .arg(openedName_, Reason(query.lastError())));
+                            .arg(openedName_, DatabaseWriteFailure(openedName_, query.lastError())));
     }
     position_ = Position::Deleted;  // its values stay shown until the next move
     ShowEditable();
@@ -473,7 +474,7 @@ bool DataControl::StoreEdits()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table_), assignments.join(u", ")),
              values << rowKey_)) {
-        return ReportStoreFailure(Reason(query.lastError()));
+        return ReportStoreFailure(query.lastError());
     }
     for (const auto& [index, text] : written)
         values_[index] = text;
@@ -498,7 +499,7 @@ bool DataControl::StoreNew()
     QSqlQuery query(file_->Db());
     if (!Run(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
              values)) {
-        return ReportStoreFailure(Reason(query.lastError()));
+        return ReportStoreFailure(query.lastError());
     }
     // The stored record becomes current, so the next move goes on from it.
     rowKey_ = query.lastInsertId().toLongLong();
@@ -519,9 +520,10 @@ void DataControl::ReturnFromNew()
     values_ = valuesBeforeNew_;
 }
 
-bool DataControl::ReportStoreFailure(const QString& reason)
+bool DataControl::ReportStoreFailure(const QSqlError& error)
 {
-    emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2").arg(openedName_, reason));
+    emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2")
+                         .arg(openedName_, DatabaseWriteFailure(openedName_, error)));
     return false;
 }
 
@@ -598,7 +600,7 @@ bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant
     QSqlQuery query(file_->Db());
     return Run(query, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
                {value, rowKey})
-           || ReportStoreFailure(Reason(query.lastError()));
+           || ReportStoreFailure(query.lastError());
 }
 
 qint64 DataControl::InsertRow(const QVariantMap& values)
@@ -620,7 +622,7 @@ qint64 DataControl::InsertRow(const QVariantMap& values)
                                                 .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
     QSqlQuery query(file_->Db());
     if (!Run(query, sql, bound)) {
-        ReportStoreFailure(Reason(query.lastError()));
+        ReportStoreFailure(query.lastError());
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -634,7 +636,7 @@ bool DataControl::DeleteRow(qint64 rowKey)
     }
     QSqlQuery query(file_->Db());
     return Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)), {rowKey})
-           || ReportStoreFailure(Reason(query.lastError()));
+           || ReportStoreFailure(query.lastError());
 }
 
 }  // namespace common

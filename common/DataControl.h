@@ -139,7 +139,7 @@ private:
     QString BoundText(const QString& field, bool* bound, bool* typed = nullptr) const;
     int FieldIndex(const QString& field) const;
     QString FieldMissingFrom(const QString& view, const QString& table, const QString& field) const;
-    bool ReportStoreFailure(const QString& reason);
+    bool ReportStoreFailure(const QSqlError& error);
 
     QString databaseName_;
     QString recordSource_;

@@ -4,6 +4,7 @@
 #include "SettingsPanel.h"
 #include "SetupFile.h"
 
+#include "common/WriteFailure.h"
 #include "common/widgets/Colors.h"
 #include "lookup/LookupWindow.h"
 #include "trainer/dictation/DictationWindow.h"
@@ -49,9 +50,10 @@ void MainWindow::LoadSettings()
 
 void MainWindow::SaveSettings()
 {
+    const QString path = QString::fromLatin1(kSetupFileName);
     QString reason;
-    if (!WriteSetupFile(QString::fromLatin1(kSetupFileName), Frame4->Lines(), &reason))
-        Report(kSettingsNotSaved.arg(QString::fromLatin1(kSetupFileName), reason));
+    if (!WriteSetupFile(path, Frame4->Lines(), &reason))
+        Report(kSettingsNotSaved.arg(path, common::FileWriteFailure(path, reason)));
 }
 
 void MainWindow::ApplySelectedTheme()

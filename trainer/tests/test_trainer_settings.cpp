@@ -178,9 +178,8 @@ void TrainerSettingsTest::unwritableSetupFileIsReportedOnce()
     QCOMPARE(ended.count(), 1);
     const QStringList messages = fixture.answerer.Messages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: ")),
-             qPrintable(messages[0]));
-    QVERIFY(messages[0].size() > QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: ").size());
+    QCOMPARE(messages[0], QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: "
+                                         "na tom mieste je priečinok s rovnakým menom"));
     QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
 }
 
