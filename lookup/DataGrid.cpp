@@ -1,7 +1,7 @@
 #include "DataGrid.h"
 
-#include "Appearance.h"
 #include "common/widgets/Colors.h"
+#include "common/widgets/Readable.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -91,7 +91,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     for (QWidget* part : {static_cast<QWidget*>(horizontalHeader()), static_cast<QWidget*>(verticalHeader()),
                           static_cast<QWidget*>(horizontalScrollBar()), static_cast<QWidget*>(verticalScrollBar())})
         common::SetSystemColors(part);
-    new ReadableText(this, QPalette::Base, QPalette::Text);
+    common::KeepReadable(this, QPalette::Base, QPalette::Text);
 
     delegate_ = new GridDelegate(this);
     setItemDelegate(delegate_);

@@ -1,6 +1,5 @@
 #include "LookupWindow.h"
 
-#include "Appearance.h"
 #include "DataGrid.h"
 #include "Design.h"
 #include "Filter.h"
@@ -14,6 +13,7 @@
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
 #include "common/widgets/OnScreen.h"
+#include "common/widgets/Readable.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -116,11 +116,11 @@ void LookupWindow::CreateControls()
     Frame1 = controls::Frame(client_, "Frame1", QStringLiteral("Hladaj"), design_.frame1);
     if (configuration_ == Configuration::Dictionary)
         common::SetBackground(Frame1, common::FromBgr(kDictionaryFrameBackground));
-    new ReadableText(Frame1, QPalette::Window, QPalette::WindowText);
+    common::KeepReadable(Frame1);
 
     const auto label = [this](const char* name, const QString& caption, const common::Place& place) {
         QLabel* control = controls::Label(Frame1, name, caption, place);
-        new ReadableText(control, QPalette::Window, QPalette::WindowText);
+        common::KeepReadable(control);
         return control;
     };
     const auto searchBox = [this](int index, const common::Place& place) {

@@ -10,6 +10,7 @@
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/OnScreen.h"
+#include "common/widgets/Readable.h"
 
 #include <QAction>
 #include <QFont>
@@ -90,6 +91,7 @@ void MainWindow::BuildControls()
     Label9 = controls::Label(client_, "Label9", QStringLiteral("Správný preklad:"), {120, 2160, 1695, 255});
     Label9->setFont(common::DesignFont(kQuizPointSize));
     common::SetBackground(Label9, common::FromBgr(kDesignBackground));
+    common::KeepReadable(Label9);
     Text2 = controls::TextBox(client_, "Text2", {120, 2520, 3975, 375});
     common::SetBackground(Text2, common::SystemColorValue(common::SystemColor::WindowBackground));
     BuildStatistics();
@@ -97,8 +99,10 @@ void MainWindow::BuildControls()
     Frame1 = controls::Frame(client_, "Frame1", QString(), {0, 6120, 8295, 495});
     Label5 = controls::Label(Frame1, "Label5", QStringLiteral("Label5"), {120, 160, 2505, 255});
     Label4 = controls::Label(Frame1, "Label4", QStringLiteral("Label4"), {2880, 160, 1005, 255});
-    for (QWidget* area : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)})
+    for (QWidget* area : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)}) {
         common::SetBackground(area, common::FromBgr(kDesignBackground));
+        common::KeepReadable(area);
+    }
 
     BuildEditingButtons();
     Frame4 = new SettingsPanel(client_);
@@ -125,11 +129,13 @@ void MainWindow::BuildStatistics()
     Text5 = CounterBox(Frame2, "Text5", 1150);
     Label3 = controls::Label(Frame2, "Label3", QStringLiteral("Slov v databazy:"), {120, 1800, 1215, 255});
     Text6 = CounterBox(Frame2, "Text6", 1640);
-    for (const int top : kStatisticsLineTops)
-        controls::HorizontalLine(Frame2, 0, top, kStatisticsLineWidth);
     for (QWidget* area : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label7),
-                          static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label3)})
+                          static_cast<QWidget*>(Label6), static_cast<QWidget*>(Label3)}) {
         common::SetBackground(area, design);
+        common::KeepReadable(area);
+    }
+    for (const int top : kStatisticsLineTops)
+        common::KeepReadable(controls::HorizontalLine(Frame2, 0, top, kStatisticsLineWidth));
 }
 
 void MainWindow::BuildEditingButtons()

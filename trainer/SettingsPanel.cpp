@@ -2,6 +2,7 @@
 
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
+#include "common/widgets/Readable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Nastav
     setObjectName(QStringLiteral("Frame4"));
     common::PlaceAt(this, kPanelPlace);
     common::SetBackground(this, common::FromBgr(kDesignBackground));
+    common::KeepReadable(this);
     BuildDirectionGroup();
     BuildColourGroup();
     Text12 = SettingsText(this, "Text12", {240, 3840, 375, 285});
@@ -66,8 +68,10 @@ void SettingsPanel::BuildDirectionGroup()
     Label2 = controls::Label(Frame5, "Label2", QStringLiteral("Zo slovenčiny"), {120, 600, 1215, kLineHeight});
     sj = controls::OptionButton(Frame5, "sj", {1440, 600, kOptionSize, kOptionSize});
     sj->setChecked(true);
-    for (QWidget* area : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+    for (QWidget* area : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
         common::SetBackground(area, design);
+        common::KeepReadable(area);
+    }
     connect(ang, &QRadioButton::clicked, this, &SettingsPanel::OnAngClicked);
     connect(sj, &QRadioButton::clicked, this, &SettingsPanel::OnSjClicked);
 }
@@ -77,8 +81,10 @@ void SettingsPanel::BuildColourGroup()
     const QColor design = common::FromBgr(kDesignBackground);
     Frame6 = controls::Frame(this, "Frame6", QString(), {120, 1440, 2775, 2295});
     common::SetBackground(Frame6, design);
+    common::KeepReadable(Frame6);
     Label10 = controls::Label(Frame6, "Label10", QStringLiteral("Farba:"), {120, 240, 495, kLineHeight});
     common::SetBackground(Label10, design);
+    common::KeepReadable(Label10);
     for (int digit = 0; digit < kThemeCount; ++digit) {
         const Theme& theme = kThemes[digit];
         const int column = digit / kSampleRows;

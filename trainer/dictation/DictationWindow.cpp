@@ -7,6 +7,7 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
+#include "common/widgets/Readable.h"
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
 
@@ -89,6 +90,7 @@ void DictationWindow::CreateControls()
     Command4 = controls::Button(client_, "Command4", QStringLiteral("Pomoc"), {3960, 0, 1335, 375});
     Text1 = textBox("Text1", 480);
     Label1 = controls::Label(client_, "Label1", QStringLiteral("Celá veta:"), {0, 600, 975, 255});
+    common::KeepReadable(Label1);
     Text2 = textBox("Text2", 960);
     Text2->hide();
     Command1 = controls::Button(client_, "Command1", QStringLiteral("Ok"), {2160, 1080, 1335, 495});

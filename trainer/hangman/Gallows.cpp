@@ -2,9 +2,10 @@
 
 #include "GallowsElement.h"
 
+#include "common/widgets/Readable.h"
+
 #include <QPainter>
 
-#include <cstdlib>
 
 namespace trainer::hangman {
 
@@ -50,10 +51,6 @@ constexpr LineSpec kLines[] = {
     {"Line11", 1920, 1440, 1680, 1560},
 };
 
-// Lightness difference (0-255) below which lines would be lost on the background.
-constexpr int kMinLineContrast = 96;
-// Backgrounds darker than this take white lines, lighter ones black.
-constexpr int kMidLightness = 128;
 
 }  // namespace
 
@@ -105,9 +102,7 @@ GallowsElement* Gallows::Element(const QString& name) const
 
 QColor Gallows::LineColour(const QColor& background, const QColor& windowText)
 {
-    if (std::abs(background.lightness() - windowText.lightness()) >= kMinLineContrast)
-        return windowText;
-    return background.lightness() < kMidLightness ? QColor(Qt::white) : QColor(Qt::black);
+    return common::ReadableOn(background, windowText);
 }
 
 void Gallows::Paint(QPainter& painter, const QColor& colour) const

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdlib>
 
 using namespace trainertest;
 using common::SystemColor;
@@ -54,6 +56,8 @@ private slots:
     void themes_data();
     void themes();
     void themesLeaveButtonsAndSamples();
+    void everyCaptionLabelAndLineCanBeRead_data();
+    void everyCaptionLabelAndLineCanBeRead();
     void exerciseWindowsComeAndGo();
     void helpPage();
 };
@@ -309,6 +313,51 @@ void TrainerSettingsTest::themes()
         QVERIFY2(WindowColor(menuBar) == system.color(QPalette::Window), name);
         QVERIFY2(menuBar->palette().color(QPalette::Button) == system.color(QPalette::Button), name);
     }
+}
+
+void TrainerSettingsTest::everyCaptionLabelAndLineCanBeRead_data()
+{
+    QTest::addColumn<QByteArray>("digit");
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        QTest::newRow(digit) << QByteArray(digit);
+}
+
+// Text or lines drawn in `text` on `background` can be told apart by the eye: lightness 0 to 255.
+static void VerifyReadable(const QWidget* control, const QString& where, QPalette::ColorRole background = QPalette::Window,
+                           QPalette::ColorRole text = QPalette::WindowText)
+{
+    constexpr int kReadable = 96;
+    const int contrast = std::abs(control->palette().color(background).lightness() - control->palette().color(text).lightness());
+    QVERIFY2(contrast >= kReadable, qPrintable(QStringLiteral("%1: contrast %2").arg(where).arg(contrast)));
+}
+
+void TrainerSettingsTest::everyCaptionLabelAndLineCanBeRead()
+{
+    QFETCH(QByteArray, digit);
+    Fixture fixture;
+    fixture.WriteSetup("1\r\n" + digit + "\r\n\r\n");
+    fixture.Start();
+    fixture.Action("nastav")->trigger();
+    QCOMPARE(fixture.Text("Text11"), QString::fromLatin1(digit));
+
+    // The main window: the frames' captions, the labels and the statistics rules.
+    for (const char* name : {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6", "Label1", "Label2", "Label3", "Label4",
+                             "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"})
+        VerifyReadable(fixture.Get(name), QString::fromLatin1(name));
+    int rules = 0;
+    for (const QFrame* line : fixture.Get("Frame2")->findChildren<QFrame*>()) {
+        if (line->frameShape() == QFrame::HLine) {
+            VerifyReadable(line, QStringLiteral("statistics rule %1").arg(++rules));
+        }
+    }
+    QVERIFY(rules > 0);
+    // The dictation window and the dictionary.
+    VerifyReadable(fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1")), QStringLiteral("Form2.Label1"));
+    QWidget* dictionary = fixture.ExerciseWindow("MainFrm");
+    for (const char* name : {"Frame1", "Label1", "Label2"})
+        VerifyReadable(dictionary->findChild<QWidget*>(QLatin1String(name)), QStringLiteral("MainFrm.") + QLatin1String(name));
+    VerifyReadable(dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")), QStringLiteral("MainFrm.DBGrid1"),
+                   QPalette::Base, QPalette::Text);
 }
 
 void TrainerSettingsTest::themesLeaveButtonsAndSamples()
