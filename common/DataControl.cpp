@@ -22,33 +22,6 @@ QString TextOf(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
-// The record source's words for what went wrong with its file.
-QString SlovakWording(const FileProblem& problem)
-{
-    using Kind = FileProblem::Kind;
-    switch (problem.kind) {
-    case Kind::Missing:
-        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
-    case Kind::Folder:
-        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
-    case Kind::NotADatabase:
-        if (problem.reason.isEmpty())
-            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
-        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
-    case Kind::Busy:
-        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
-    case Kind::CannotOpen:
-        if (problem.reason.isEmpty())
-            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
-        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
-    case Kind::Unreadable:
-    case Kind::CannotRead:
-    case Kind::CannotCount:
-        break;
-    }
-    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
-}
-
 // What SQLite said went wrong, in the user's words where the file is held by another program.
 QString Reason(const QSqlError& error)
 {
@@ -87,6 +60,32 @@ QString Placeholders(qsizetype count)
 }
 
 }  // namespace
+
+QString SlovakFileWording(const FileProblem& problem)
+{
+    using Kind = FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Missing:
+        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
+    case Kind::Folder:
+        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
+    case Kind::NotADatabase:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
+    case Kind::Busy:
+        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
+    case Kind::CannotOpen:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
+    case Kind::Unreadable:
+    case Kind::CannotRead:
+    case Kind::CannotCount:
+        break;
+    }
+    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
+}
 
 struct DataControl::State {
     std::unique_ptr<SqliteFile> opened;  // the file this Refresh opened; none when it keeps the open one
@@ -223,7 +222,7 @@ std::unique_ptr<SqliteFile> DataControl::OpenFile() const
 {
     if (databaseName_.isEmpty())
         throw DataError(QStringLiteral("Nie je zadaný súbor databázy."));
-    auto file = std::make_unique<SqliteFile>(databaseName_, FileAccess::AsAllowed, objectName(), &SlovakWording);
+    auto file = std::make_unique<SqliteFile>(databaseName_, FileAccess::AsAllowed, objectName(), &SlovakFileWording);
     file->Names(QStringLiteral("table"));  // a file whose schema cannot be read is no database
     return file;
 }
@@ -291,7 +290,7 @@ QString DataControl::MissingField(const QString& field) const
 
 QString DataControl::ReadProblem(const QSqlError& error) const
 {
-    return SlovakWording({IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {},
+    return SlovakFileWording({IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {},
                           ReasonOf(error)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataError.h"
+#include "SqliteFile.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +17,8 @@ class QSqlError;
 
 namespace common {
 
-class SqliteFile;
+// The record source's words, in Slovak, for what went wrong with its file.
+QString SlovakFileWording(const FileProblem& problem);
 
 enum class RecordsetType { Table = 0, Dynaset = 1 };
 

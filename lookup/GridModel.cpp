@@ -3,9 +3,8 @@
 #include "common/DataControl.h"
 #include "common/Schema.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QSqlError>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <iterator>
@@ -42,6 +41,8 @@ GridModel::GridModel(common::DataControl* source, QObject* parent) : QAbstractTa
 {
     connect(source, &common::DataControl::Refreshed, this, &GridModel::ReBind);
     connect(source, &common::DataControl::Closing, this, &GridModel::SourceClosing);
+    connect(&search_, &RowSearch::Found, this, &GridModel::RowsFound);
+    connect(&search_, &RowSearch::Failed, this, &GridModel::SearchFailed);
 }
 
 void GridModel::SetHeadings(const QString& slovak, const QString& english)
@@ -165,6 +166,8 @@ bool GridModel::Submit(bool retryFailed)
     // and that row must not be written on its way out.
     if (changing_)
         return false;
+    // The search lets go of the file, which the record source's connection writes.
+    const RowSearch::Pause pause(search_);
     // From the last row up: a new row left empty goes away.
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
         if (retryFailed || !rows_[row].failed)
@@ -225,6 +228,7 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || count <= 0)
         return false;
+    const RowSearch::Pause pause(search_);
     for (int r = row + count - 1; r >= row; --r) {
         if (r >= rows_.size())
             continue;  // the new-row line
@@ -247,48 +251,65 @@ void GridModel::RemoveRowAt(int row)
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !atEnd_ && !changing_;
+    return !parent.isValid() && !atEnd_ && !searching_ && !changing_;
 }
 
 void GridModel::fetchMore(const QModelIndex& parent)
 {
-    // Not while a change of the rows is being announced: whoever hears of it may ask for more rows.
     if (!canFetchMore(parent))
         return;
-    const QScopedValueRollback changing(changing_, true);
-    const QList<Row> block = ReadBlock(kFetchBlock);
-    if (block.isEmpty())
-        return;
-    // Read rows go before the rows added in the grid, which stay last.
-    beginInsertRows(QModelIndex(), readRows_, readRows_ + static_cast<int>(block.size()) - 1);
-    for (qsizetype i = 0; i < block.size(); ++i)
-        rows_.insert(readRows_ + i, block[i]);
-    readRows_ += static_cast<int>(block.size());
-    endInsertRows();
+    SetSearching(true);
+    search_.More(searchId_, kFetchBlock);
 }
 
-QList<GridModel::Row> GridModel::ReadBlock(int count)
+void GridModel::RowsFound(quint64 search, const FoundRows& found)
 {
+    if (search != searchId_)
+        return;  // rows of a statement that is no longer shown
+    atEnd_ = found.atEnd;
+    // A foreign file's saved query or table may lack a column the grid shows.
+    const bool lacks = found.lacks[SlovakColumn] || found.lacks[EnglishColumn];
+    if (lacks && !lackReported_) {
+        lackReported_ = true;
+        emit ReadFailed(source_ ? source_->MissingField(FieldName(found.lacks[SlovakColumn] ? SlovakColumn : EnglishColumn))
+                                : QString());
+    }
+    if (editable_ && !found.keyed) {
+        // Rows without their keys cannot be written back: no new-row line either.
+        const QScopedValueRollback changing(changing_, true);
+        beginRemoveRows(QModelIndex(), static_cast<int>(rows_.size()), static_cast<int>(rows_.size()));
+        editable_ = false;
+        endRemoveRows();
+    }
     QList<Row> block;
-    while (block.size() < count) {
-        if (!query_.next()) {
-            // A read that stops on a damaged page is no end of the rows.
-            const QSqlError error = query_.lastError();
-            DropQuery();
-            if (error.isValid())
-                emit ReadFailed(ReadFailure(error));
-            break;
-        }
-        Row row;
-        row.key = keyField_ >= 0 ? query_.value(keyField_).toLongLong() : -1;
-        if (keyField_ >= 0 && shownKeys_.contains(row.key))
+    for (const FoundRow& foundRow : found.rows) {
+        if (foundRow.key >= 0 && shownKeys_.contains(foundRow.key))
             continue;
-        for (int column = 0; column < ColumnCount; ++column)
-            row.values[column] = valueFields_[column] >= 0 ? query_.value(valueFields_[column]) : QVariant();
+        Row row;
+        row.key = foundRow.key;
+        row.values = foundRow.values;
         row.stored = row.values;
         block.append(row);
     }
-    return block;
+    if (!block.isEmpty()) {
+        const QScopedValueRollback changing(changing_, true);
+        // Read rows go before the rows added in the grid, which stay last.
+        beginInsertRows(QModelIndex(), readRows_, readRows_ + static_cast<int>(block.size()) - 1);
+        for (qsizetype i = 0; i < block.size(); ++i)
+            rows_.insert(readRows_ + i, block[i]);
+        readRows_ += static_cast<int>(block.size());
+        endInsertRows();
+    }
+    SetSearching(false);
+}
+
+void GridModel::SearchFailed(quint64 search, const QString& message)
+{
+    if (search != searchId_)
+        return;
+    atEnd_ = true;
+    SetSearching(false);
+    emit ReadFailed(message);
 }
 
 QList<GridModel::Row> GridModel::PendingRows()
@@ -303,7 +324,7 @@ void GridModel::ReBind()
 {
     const QScopedValueRollback changing(changing_, true);
     beginResetModel();
-    DropQuery();
+    StopSearch();
     const QString connection = source_ && source_->IsOpen() ? source_->Connection().connectionName() : QString();
     // Rows not written stay for the user to correct or delete, unless the file itself is another one.
     QList<Row> pending = connection == connectionName_ ? PendingRows() : QList<Row>();
@@ -316,58 +337,40 @@ void GridModel::ReBind()
             shownKeys_.insert(row.key);
     }
     editable_ = false;
-    QString failure;
-    if (!connection.isEmpty() && !source_->ActiveSql().isEmpty()) {
-        query_ = QSqlQuery(source_->Connection());
-        query_.setForwardOnly(true);
-        bool ok = query_.prepare(source_->ActiveSql());
-        for (const QVariant& value : source_->ActiveValues())
-            query_.addBindValue(value);
-        if (ok && query_.exec()) {
-            const QSqlRecord record = query_.record();
-            keyField_ = record.indexOf(QLatin1String(schema::kRowKeyColumn));
-            valueFields_[SlovakColumn] = record.indexOf(FieldName(SlovakColumn));
-            valueFields_[EnglishColumn] = record.indexOf(FieldName(EnglishColumn));
-            editable_ = keyField_ >= 0 && !source_->BaseTable().isEmpty();
-            // A foreign file's saved query or table may lack a column the grid shows.
-            for (const int column : {SlovakColumn, EnglishColumn}) {
-                if (valueFields_[column] < 0) {
-                    failure = source_->MissingField(FieldName(column));
-                    break;
-                }
-            }
-            atEnd_ = false;
-            rows_ = ReadBlock(kFetchBlock);
-            readRows_ = static_cast<int>(rows_.size());
-        } else {
-            failure = ReadFailure(query_.lastError());
-            DropQuery();
-        }
+    lackReported_ = false;
+    const bool search = !connection.isEmpty() && !source_->ActiveSql().isEmpty();
+    if (search) {
+        editable_ = !source_->BaseTable().isEmpty();
+        atEnd_ = false;
+        // The file's path as the record source opened it, whatever the current folder becomes.
+        searchId_ = search_.Start(QFileInfo(source_->DatabaseName()).absoluteFilePath(), source_->ActiveSql(),
+                                  source_->ActiveValues(), kFetchBlock);
     }
     rows_ += pending;
     endResetModel();
-    if (!failure.isEmpty())
-        emit ReadFailed(failure);
-}
-
-QString GridModel::ReadFailure(const QSqlError& error) const
-{
-    return source_ ? source_->ReadProblem(error) : error.text();
+    SetSearching(search);
 }
 
 void GridModel::SourceClosing()
 {
     // The connection goes away: what is pending is written through it while it is still there.
     submit();
-    DropQuery();
+    StopSearch();
 }
 
-void GridModel::DropQuery()
+void GridModel::StopSearch()
 {
-    if (query_.isActive())
-        query_.finish();
-    query_ = QSqlQuery();
+    search_.Stop();
     atEnd_ = true;
+    SetSearching(false);
+}
+
+void GridModel::SetSearching(bool searching)
+{
+    if (searching_ == searching)
+        return;
+    searching_ = searching;
+    emit Searching(searching);
 }
 
 }  // namespace lookup

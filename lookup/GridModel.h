@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RowSearch.h"
+
 #include <QAbstractTableModel>
-#include <QSqlError>
 #include <QPointer>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include <array>
@@ -16,7 +16,8 @@ class DataControl;
 namespace lookup {
 
 // The rows of a record source's dynaset for the lookup grid: column 0 `Cesky`, column 1 `Anglicky`.
-// Rows are read a block at a time as the grid scrolls, never the whole result at once. Cells can be
+// Rows are read a block at a time as the grid scrolls, never the whole result at once, by a search on
+// a thread of its own: they come a moment later, and only those of the latest statement. Cells can be
 // edited and rows added (on the new-row line after the last row) or deleted. As in QSqlTableModel, an
 // edited or added row stays pending until it is submitted, and writes through the record source by
 // the row's base-table key; a row that cannot be written stays pending, with what the user typed, to
@@ -45,6 +46,8 @@ public:
     // The line after the last row, on which typing adds a row.
     bool IsNewRowLine(int row) const;
     bool HasPendingEdits() const;
+    // Rows have been asked for and have not come yet.
+    bool IsSearching() const { return searching_; }
 
     // Writes every pending row; false when one could not be written.
     bool submitAll();
@@ -61,6 +64,8 @@ public slots:
 signals:
     // The rows could not be read; the message names the file and the reason.
     void ReadFailed(const QString& message);
+    // Rows have been asked for (true), or the rows asked for have come or cannot come (false).
+    void Searching(bool searching);
 
 private:
     enum class RowState { Stored, Edited, New };
@@ -74,23 +79,25 @@ private:
 
     bool Submit(bool retryFailed);
     bool SubmitRow(int row);
-    QList<Row> ReadBlock(int count);
+    void RowsFound(quint64 search, const FoundRows& found);
+    void SearchFailed(quint64 search, const QString& message);
     QList<Row> PendingRows();
-    QString ReadFailure(const QSqlError& error) const;
     void SourceClosing();
-    void DropQuery();
+    void StopSearch();
+    void SetSearching(bool searching);
     void RemoveRowAt(int row);
     static QString FieldName(int column);
 
     QPointer<common::DataControl> source_;
     QString headings_[ColumnCount];
-    QSqlQuery query_;
+    RowSearch search_;
+    quint64 searchId_ = 0;  // the search of the rows shown
     QString connectionName_;  // of the rows shown
     bool atEnd_ = true;
+    bool searching_ = false;
+    bool lackReported_ = false;  // the statement's missing column has been reported
     bool changing_ = false;  // rows are being inserted or removed
     bool editable_ = false;
-    int keyField_ = -1;
-    int valueFields_[ColumnCount] = {-1, -1};
     QList<Row> rows_;  // the rows read from the query, then the rows added or kept in the grid
     int readRows_ = 0;
     // Rows the query may yield again though they are shown already: written while it runs (and so

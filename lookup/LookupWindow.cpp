@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ namespace schema = common::schema;
 constexpr quint32 kDictionaryFrameBackground = 0x00C0C0C0;
 // The record selectors at the left of the grid, in twips.
 constexpr int kRecordSelectorWidth = 240;
+// A search still looking after this long is said in the caption bar; a quicker one would only flicker.
+constexpr int kLookingDelayMs = 250;
+
+QString LookingCaption(const QString& caption)
+{
+    return QStringLiteral("%1 – hľadám…").arg(caption);
+}
 
 }  // namespace
 
@@ -91,6 +99,11 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     DBGrid1->setColumnWidth(GridModel::SlovakColumn, columnWidth);
     DBGrid1->setColumnWidth(GridModel::EnglishColumn, columnWidth);
     connect(model_, &GridModel::ReadFailed, this, &LookupWindow::ShowProblem);
+    lookingTimer_ = new QTimer(this);
+    lookingTimer_->setSingleShot(true);
+    lookingTimer_->setInterval(kLookingDelayMs);
+    connect(lookingTimer_, &QTimer::timeout, this, [this] { DBGrid1->SetCaption(LookingCaption(design_.gridCaption)); });
+    connect(model_, &GridModel::Searching, this, &LookupWindow::ModelSearching);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &LookupWindow::DBGrid1HeadClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &LookupWindow::DBGrid1RowColChange);
     connect(DBGrid1, &DataGrid::DeleteRequested, this, &LookupWindow::DBGrid1Delete);
@@ -244,6 +257,17 @@ void LookupWindow::SetThemeBackground(const QColor& background)
 void LookupWindow::Data1StoreFailed(const QString& message)
 {
     common::ShowMessage(this, design_.messageCaption, message, QMessageBox::Warning);
+}
+
+void LookupWindow::ModelSearching(bool searching)
+{
+    if (searching) {
+        lookingTimer_->start();
+        return;
+    }
+    lookingTimer_->stop();
+    if (DBGrid1->Caption() == LookingCaption(design_.gridCaption))
+        DBGrid1->SetCaption(design_.gridCaption);
 }
 
 void LookupWindow::StoreEdits()

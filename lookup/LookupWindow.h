@@ -12,6 +12,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QModelIndex;
+class QTimer;
 
 namespace common {
 class DataControl;
@@ -58,6 +59,7 @@ private:
     void KonClick();
     void AboutClick();
     void Data1StoreFailed(const QString& message);
+    void ModelSearching(bool searching);
 
     // Refreshes the record source; a failure is shown in the grid's caption bar.
     void RefreshData();
@@ -75,6 +77,7 @@ private:
     QLineEdit* Text1[2] = {nullptr, nullptr};
     DataGrid* DBGrid1 = nullptr;
     GridModel* model_ = nullptr;
+    QTimer* lookingTimer_ = nullptr;  // a search that takes this long is said in the caption bar
     common::DataControl* Data1 = nullptr;
 
     QMenuBar* menuBar_ = nullptr;

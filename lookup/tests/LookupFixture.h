@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -61,13 +62,28 @@ inline lookup::GridModel* ModelOf(QWidget* window)
     return qobject_cast<lookup::GridModel*>(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model());
 }
 
+// Waits until the rows the grid's model asked for have come.
+inline void WaitForRows(lookup::GridModel* model)
+{
+    while (model->IsSearching())
+        QVERIFY(QSignalSpy(model, &lookup::GridModel::Searching).wait());
+}
+
+inline void WaitForRows(QWidget* window)
+{
+    WaitForRows(ModelOf(window));
+}
+
 // Every text of one grid column, reading on until the record source has no more rows; the new-row
 // line is left out.
 inline QStringList ColumnTexts(QWidget* window, int column)
 {
     lookup::GridModel* model = ModelOf(window);
-    while (model->canFetchMore(QModelIndex()))
+    WaitForRows(model);
+    while (model->canFetchMore(QModelIndex())) {
         model->fetchMore(QModelIndex());
+        WaitForRows(model);
+    }
     QStringList texts;
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!model->IsNewRowLine(row))

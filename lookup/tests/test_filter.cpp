@@ -216,6 +216,7 @@ private slots:
     {
         QAbstractItemModelTester tester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest);
         data_->Refresh();
+        WaitForRows(model_);
         QCOMPARE(model_->rowCount(), Towns().size() + 1);  // with the new-row line
         QVERIFY(model_->IsNewRowLine(Towns().size()));
         QCOMPARE(model_->index(0, lookup::GridModel::SlovakColumn).data().toString(), QStringLiteral("Žilina"));
@@ -233,6 +234,7 @@ private slots:
         const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
         data_->SetQuery(filter.shown, filter.sql, filter.values);
         data_->Refresh();
+        WaitForRows(model_);
         QCOMPARE(model_->index(0, 0).data().toString(), QStringLiteral("Žiar nad Hronom"));
         QCOMPARE(model_->index(1, 0).data().toString(), QStringLiteral("Žilina"));
         QCOMPARE(model_->rowCount(), 3);
@@ -251,6 +253,7 @@ private slots:
         QAbstractItemModelTester tester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest);
         data_->SetRecordSource(QStringLiteral("Cesky"));
         data_->Refresh();
+        WaitForRows(model_);
         QVERIFY(model_->canFetchMore(QModelIndex()));
         QVERIFY(model_->rowCount() < many.size());
 
@@ -259,7 +262,8 @@ private slots:
         QVERIFY(model_->submit());
         QVERIFY(model_->setData(model_->index(model_->rowCount() - 1, 0), QStringLiteral("mesto 9999")));
         QVERIFY(model_->submit());
-        while (model_->canFetchMore(QModelIndex()))
+        // The model tester asks for rows too.
+        for (WaitForRows(model_); model_->canFetchMore(QModelIndex()); WaitForRows(model_))
             model_->fetchMore(QModelIndex());
         QStringList towns;
         for (int row = 0; row < model_->rowCount(); ++row) {

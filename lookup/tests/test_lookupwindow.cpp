@@ -342,6 +342,7 @@ private slots:
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, 0), QStringLiteral("a"));
+        WaitForRows(window_);
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -354,6 +355,7 @@ private slots:
     void clearedCellStoresNull()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        WaitForRows(window_);
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         EditCell(grid, ModelOf(window_)->index(0, 1), QString());
         window_->StoreEdits();
@@ -640,7 +642,10 @@ private:
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         window_->show();
-        return QTest::qWaitForWindowExposed(window_);
+        if (!QTest::qWaitForWindowExposed(window_))
+            return false;
+        WaitForRows(window_);
+        return !ModelOf(window_)->IsSearching();
     }
 
     static QLineEdit* StartEdit(QTableView* grid, const QModelIndex& cell)
