@@ -240,7 +240,7 @@ private:
             if (outcome == Outcome::Failed) {
                 reading.atEnd = true;
                 CloseStatement(reading);
-                emit owner_.Failed(reading.request.search, failure);
+                Deliver([this, search = reading.request.search, failure] { emit owner_.Failed(search, failure); });
                 continue;
             }
             for (const FoundRow& row : found.rows) {
@@ -254,12 +254,19 @@ private:
             // A statement left open keeps other programs from writing the file: only while rows are wanted.
             if (found.atEnd)
                 CloseStatement(reading);
-            emit owner_.Found(reading.request.search, found);
+            Deliver([this, search = reading.request.search, found] { emit owner_.Found(search, found); });
         }
         CloseStatement(reading);
         handle_ = nullptr;
         lock.unlock();
         reading.file.reset();
+    }
+
+    // Emits on the owner's thread: its receivers never run here, whatever the connection.
+    template <typename Emit>
+    void Deliver(Emit emitter)
+    {
+        QMetaObject::invokeMethod(&owner_, std::move(emitter), Qt::QueuedConnection);
     }
 
     // Under mutex_.
