@@ -48,6 +48,8 @@ public:
     bool HasPendingEdits() const;
     // Rows have been asked for and have not come yet.
     bool IsSearching() const { return searching_; }
+    // The search that reads the rows; whoever writes the file through another connection pauses it.
+    RowSearch& Search() { return search_; }
 
     // Writes every pending row; false when one could not be written.
     bool submitAll();
