@@ -299,6 +299,10 @@ void GridModel::RowsFound(quint64 search, const FoundRows& found)
             rows_.insert(readRows_ + i, block[i]);
         readRows_ += static_cast<int>(block.size());
         endInsertRows();
+    } else if (!atEnd_) {
+        // Every row was shown already: nothing came that would make the grid ask again.
+        search_.More(searchId_, kFetchBlock);
+        return;
     }
     SetSearching(false);
 }

@@ -117,6 +117,7 @@ LookupWindow::~LookupWindow()
 {
     // Nothing may reach this window any more while its edits are written.
     disconnect(Data1, nullptr, this, nullptr);
+    disconnect(model_, nullptr, this, nullptr);
     StoreEdits();
 }
 
