@@ -5,6 +5,11 @@
 // screen through the same index: the bare SQLite query, and a plain QSqlQueryModel fed that query on
 // an open connection.
 //
+// Then patterns with no literal beginning, which scan every row: how long a keystroke keeps the
+// window from taking the next key while the search of the one before still scans, and how long the
+// first screen takes to come; beside them, a plain QSqlQueryModel running the same statement on the
+// window's thread, which keeps the window from taking a key all that time.
+//
 //   bench_lookup [ROWS...]      (default: 10000 200000 1000000)
 
 #include "common/Collation.h"
@@ -16,6 +21,7 @@
 #include "files/WordFiles.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -33,6 +39,7 @@ namespace {
 
 constexpr int kScreenRows = 40;
 constexpr int kRounds = 25;
+constexpr int kScanRounds = 5;
 constexpr int kImportChunk = 100000;
 constexpr unsigned kSeed = 20240611;
 
@@ -164,12 +171,26 @@ int PlainModel(const QSqlDatabase& db, QSqlQueryModel& model, const Reference& r
     return characters;
 }
 
-int LookupKeystroke(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys& keys,
-                    const QString& typed)
+// The grid's rows come from its search thread: the window's event loop takes them.
+void WaitForRows(const lookup::GridModel& model)
+{
+    while (model.IsSearching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// What the window does on a keystroke in the first box, up to where it takes the next event.
+void Keystroke(common::DataControl& data, const common::TableKeys& keys, const QString& typed)
 {
     const lookup::FilterQuery filter = lookup::MakeFilter(0, typed, QString(), keys);
     data.SetQuery(filter.shown, filter.sql, filter.values);
     data.Refresh();
+}
+
+int LookupKeystroke(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys& keys,
+                    const QString& typed)
+{
+    Keystroke(data, keys, typed);
+    WaitForRows(model);
     return ScreenOf(model);
 }
 
@@ -177,7 +198,76 @@ int LookupHeadingClick(common::DataControl& data, const lookup::GridModel& model
 {
     data.SetRecordSource(QStringLiteral("Cesky"));
     data.Refresh();
+    WaitForRows(model);
     return ScreenOf(model);
+}
+
+double Microseconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+}
+
+double Median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The figures of one pattern that scans every row.
+struct ScanTimings {
+    double nextKey = 0;      // a keystroke while the search of the one before still scans
+    double firstScreen = 0;  // from the keystroke until the grid's model has its first screen
+    double plain = 0;        // QSqlQueryModel on the window's thread: the first screen, the window held
+};
+
+ScanTimings TimeScan(const QString& path, const QString& pattern)
+{
+    ScanTimings timings;
+    common::DataControl data(QStringLiteral("Data1"), nullptr);
+    lookup::GridModel model(&data, nullptr);
+    data.SetDatabaseName(path);
+    data.SetRecordSource(QStringLiteral("Datum"));
+    data.Refresh();
+    WaitForRows(model);
+    const common::TableKeys keys = common::ReadTableKeys(data.Connection());
+    QList<double> nextKey;
+    QList<double> firstScreen;
+    for (int round = 0; round < kScanRounds; ++round) {
+        // Typed key by key with no pause, each key coming while the search of the one before scans.
+        for (qsizetype length = 1; length < pattern.size(); ++length) {
+            QElapsedTimer timer;
+            timer.start();
+            Keystroke(data, keys, pattern.left(length));
+            nextKey << Microseconds(timer);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        Keystroke(data, keys, pattern);
+        nextKey << Microseconds(timer);
+        WaitForRows(model);
+        ScreenOf(model);
+        firstScreen << Microseconds(timer);
+    }
+    timings.nextKey = Median(nextKey);
+    timings.firstScreen = Median(firstScreen);
+
+    const lookup::FilterQuery filter = lookup::MakeFilter(0, pattern, QString(), keys);
+    QList<double> plain;
+    for (int round = 0; round < kScanRounds; ++round) {
+        QSqlQuery query(data.Connection());
+        QSqlQueryModel plainModel;
+        QElapsedTimer timer;
+        timer.start();
+        query.prepare(filter.sql);
+        for (const QVariant& value : filter.values)
+            query.addBindValue(value);
+        query.exec();
+        plainModel.setQuery(std::move(query));
+        ScreenOf(plainModel);
+        plain << Microseconds(timer);
+    }
+    timings.plain = Median(plain);
+    return timings;
 }
 
 // The three timings of one action: bare SQLite, QSqlQueryModel, the lookup window's own classes.
@@ -241,6 +331,7 @@ int main(int argc, char* argv[])
         sizes = {10000, 200000, 1000000};
 
     QTemporaryDir folder;
+    QStringList paths;
     const QStringList keystrokes = Keystrokes();
     std::printf("%-8s | %-33s | %-33s | %s\n", "", "keystroke: median [us]", "heading click: median [us]", "opening");
     std::printf("%-8s | %9s %13s %9s | %9s %13s %9s | %9s\n", "rows", "SQLite", "QSqlQueryModel", "lookup", "SQLite",
@@ -257,11 +348,24 @@ int main(int argc, char* argv[])
         QElapsedTimer opening;
         opening.start();
         data.Refresh();
+        WaitForRows(model);
         ScreenOf(model);
         const double openingTime = static_cast<double>(opening.nsecsElapsed()) / 1000.0;
         std::printf("%-8d | %9.0f %13.0f %9.0f | %9.0f %13.0f %9.0f | %9.0f\n", rows, keystroke.bare, keystroke.plain,
                     keystroke.lookup, heading.bare, heading.plain, heading.lookup, openingTime);
         std::fflush(stdout);
+        paths << path;
+    }
+
+    std::printf("\n%-8s | %-12s | %-40s\n", "", "pattern", "unanchored keystroke: median [us]");
+    std::printf("%-8s | %-12s | %12s %14s %14s\n", "rows", "", "next key", "first screen", "QSqlQueryModel");
+    for (const QString& path : paths) {
+        for (const QString& pattern : {QStringLiteral("*e*e*e*e"), QStringLiteral("#")}) {
+            const ScanTimings scan = TimeScan(path, pattern);
+            std::printf("%-8s | %-12s | %12.0f %14.0f %14.0f\n", qPrintable(path.section(u'-', -1).section(u'.', 0, 0)),
+                        qPrintable(pattern), scan.nextKey, scan.firstScreen, scan.plain);
+            std::fflush(stdout);
+        }
     }
     return 0;
 }
