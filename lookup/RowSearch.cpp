@@ -331,7 +331,7 @@ private:
                                                          QStringLiteral("RowSearch"), &common::SlovakFileWording);
         sqlite3* db = HandleOf(file->Db());
         if (!db)
-            file->Fail(common::FileProblem::Kind::CannotOpen, {}, {});
+            file->Fail(common::FileProblem::Kind::CannotOpen, QString(), QString());
         sqlite3_progress_handler(db, kStepsBetweenChecks, &Worker::Progress, this);
         sqlite3_busy_handler(db, &Worker::Busy, this);
         reading.file = std::move(file);

@@ -213,8 +213,10 @@ private slots:
         const QByteArray before = Bytes(kPostcodesFile);
 
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        WaitForRows(window_);
         QCOMPARE(Caption(), startCaption);
         Type(SearchBox(window_, 0), QStringLiteral("a"));
+        WaitForRows(window_);
         QCOMPARE(Caption(), typedCaption);
         delete window_.data();
         QCOMPARE(Bytes(kPostcodesFile), before);
