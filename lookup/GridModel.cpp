@@ -1,9 +1,9 @@
 #include "GridModel.h"
 
 #include "common/DataControl.h"
+#include "common/FileSystem.h"
 #include "common/Schema.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -347,7 +347,7 @@ void GridModel::ReBind()
         editable_ = !source_->BaseTable().isEmpty();
         atEnd_ = false;
         // The file's path as the record source opened it, whatever the current folder becomes.
-        searchId_ = search_.Start(QFileInfo(source_->DatabaseName()).absoluteFilePath(), source_->ActiveSql(),
+        searchId_ = search_.Start(common::AbsoluteFileName(source_->DatabaseName()), source_->ActiveSql(),
                                   source_->ActiveValues(), kFetchBlock);
     }
     rows_ += pending;
