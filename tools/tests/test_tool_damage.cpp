@@ -2,6 +2,7 @@
 
 #include "files/WordFiles.h"
 #include "tests/support/DbTool.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ private slots:
     void lockedFileIsInUse_data();
     void lockedFileIsInUse();
     void createClearsLeftoversOfAKilledRun();
+    void createOnAFullDiskNamesTheTarget();
 
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -140,6 +142,24 @@ void ToolDamageTest::createClearsLeftoversOfAKilledRun()
     QCOMPARE(result.err, QString());
     QCOMPARE(Entries(), (QStringList{".lesson.ang.Hh22hh", ".lesson.ang.backup", ".other.ang.Xx11xx", "lesson.ang"}));
     QCOMPARE(Bytes(QStringLiteral(".lesson.ang.backup")), QByteArray("mine"));
+}
+
+void ToolDamageTest::createOnAFullDiskNamesTheTarget()
+{
+    QByteArray csv;
+    for (int i = 0; i < 2000; ++i)
+        csv += QStringLiteral("word %1,slovo %1\n").arg(i).toUtf8();
+    testsupport::WriteFile(Path(QStringLiteral("words.csv")), csv);
+
+    // The disk is full once the new file passes 16 KiB.
+    const testsupport::ToolBytes result = testsupport::RunToolOnBytes(
+        {"create", "vocabulary", "lesson.ang", "words.csv"}, dir_->path(), {},
+        [](QProcess& process) { testsupport::LimitFileSize(process, 16 * 1024); });
+    const QString err = QString::fromUtf8(result.err);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(err.startsWith(QStringLiteral("dbtool: lesson.ang: cannot be written: ")), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral(".lesson.ang.")), qPrintable(err));
+    QCOMPARE(Entries(), QStringList{QStringLiteral("words.csv")});
 }
 
 QTEST_GUILESS_MAIN(ToolDamageTest)
