@@ -280,7 +280,7 @@ private slots:
         data_->MoveNext();
         data_->Delete();
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
-        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList({0}));
+        QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina WHERE Anglicky = 'cat'"), QVariantList{0});
         QVERIFY(!data_->Delete());
         data_->MoveNext();
         QCOMPARE(Shown(), QStringList({"house", ""}));
@@ -356,7 +356,7 @@ private slots:
         QTest::keyClicks(question_, QStringLiteral("bird"));
         QVERIFY(data_->Update());
         QCOMPARE(ColumnValues(data_->DatabaseName(), "SELECT count(*) FROM Anglictina WHERE Anglicky = 'bird'"),
-                 QVariantList({1}));
+                 QVariantList{1});
     }
 
     void boxOfItsOwnReadOnlyStaysSo()
