@@ -1,11 +1,11 @@
 #include "common/Collation.h"
 #include "tests/support/DbTool.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,17 +18,6 @@ namespace {
 constexpr int kPostcodesKind = static_cast<int>(FileKind::Postcodes);
 
 using Result = testsupport::ToolResult;
-
-// Runs a command line and waits for it; a crash gives the exit code -1.
-Result Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 Result Tool(const QStringList& arguments)
 {
@@ -131,12 +120,12 @@ private slots:
         const QByteArray before = Bytes(path_);
 
         // The file may not grow: the disk is full as soon as the upgrade needs more room.
-        const QString limitKiB = QString::number(before.size() / 1024 + 1);
-        const Result full = Run(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                                         QStringLiteral("trap '' XFSZ; ulimit -f \"$1\"; exec \"$0\" upgrade \"$2\""),
-                                                         testsupport::ToolPath(), limitKiB, path_});
+        const qint64 limit = (before.size() / 1024 + 1) * 1024;
+        const testsupport::ToolBytes full = testsupport::RunToolOnBytes(
+            {"upgrade", QFile::encodeName(path_)}, {}, {},
+            [limit](QProcess& process) { testsupport::LimitFileSize(process, limit); });
         QCOMPARE(full.exitCode, 1);
-        QVERIFY2(full.err.contains(QStringLiteral("cannot be upgraded")), qPrintable(full.err));
+        QVERIFY2(full.err.contains("cannot be upgraded"), full.err.constData());
         // Nothing is left for the next reader to undo.
         QVERIFY(!QFileInfo::exists(path_ + QStringLiteral("-journal")));
         QVERIFY(Bytes(path_) == before);
