@@ -118,11 +118,11 @@ QByteArray Collation::PrimaryPrefix(const QString& text) const
     const QByteArray key = IcuKey(collator_, text);
     QByteArray bound(key.size(), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucol_getBound(reinterpret_cast<const uint8_t*>(key.constData()), key.size(),
-                                         UCOL_BOUND_LOWER, 1, reinterpret_cast<uint8_t*>(bound.data()),
-                                         bound.size(), &status);
+    const int32_t length =
+        ucol_getBound(reinterpret_cast<const uint8_t*>(key.constData()), key.size(), UCOL_BOUND_LOWER, 1,
+                      reinterpret_cast<uint8_t*>(bound.data()), bound.size(), &status);
     if (U_FAILURE(status) || length < 1)
-        return version_;  // no narrowing at all rather than a range that might miss a text
+        return version_;       // no narrowing at all rather than a range that might miss a text
     bound.resize(length - 1);  // without the terminating zero byte
     return version_ + bound;
 }

@@ -104,7 +104,12 @@ struct DataControl::State {
 class DataControl::Walk {
 public:
     Walk(SqliteFile& file, const QString& table, int fieldCount)
-        : file_(file), fieldCount_(fieldCount), first_(file.Db()), last_(file.Db()), next_(file.Db()), previous_(file.Db())
+        : file_(file),
+          fieldCount_(fieldCount),
+          first_(file.Db()),
+          last_(file.Db()),
+          next_(file.Db()),
+          previous_(file.Db())
     {
         const QString select = QStringLiteral("SELECT rowid, * FROM %1 ").arg(Quoted(table));
         const std::pair<QSqlQuery*, const char*> statements[] = {
@@ -189,8 +194,8 @@ void DataControl::Refresh()
         StorePending();
     // A query over the file that is already open (the lookup's filter, keystroke by keystroke) keeps
     // its connection; a table chosen in a dialog always reopens the file, which may have been replaced.
-    const bool sameConnection = IsOpen() && type_ != common::RecordsetType::Table && table_.isEmpty()
-                                && databaseName_ == openedName_;
+    const bool sameConnection =
+        IsOpen() && type_ != common::RecordsetType::Table && table_.isEmpty() && databaseName_ == openedName_;
     State state;
     if (sameConnection) {
         emit Closing();
@@ -234,7 +239,8 @@ void DataControl::OpenTable(State& state) const
         throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, recordSource_));
     QSqlQuery probe(state.file->Db());
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(Quoted(state.table))))
-        throw DataError(QStringLiteral("Tabuľku „%1“ nemožno prechádzať: %2").arg(state.table, Reason(probe.lastError())));
+        throw DataError(
+            QStringLiteral("Tabuľku „%1“ nemožno prechádzať: %2").arg(state.table, Reason(probe.lastError())));
     state.fields = state.file->Columns(state.table);
     state.walk = std::make_unique<Walk>(*state.file, state.table, static_cast<int>(state.fields.size()));
     state.first = state.walk->Read(true, std::nullopt);
@@ -249,7 +255,8 @@ void DataControl::OpenQuery(State& state) const
     } else if (state.view = FindName(state.file->Names(QStringLiteral("view")), recordSource_); !state.view.isEmpty()) {
         state.activeSql = QStringLiteral("SELECT * FROM %1").arg(Quoted(state.view));
     } else if (const QString table = FindName(tables, recordSource_); !table.isEmpty()) {
-        state.activeSql = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(QLatin1String(schema::kRowKeyColumn), Quoted(table));
+        state.activeSql =
+            QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(QLatin1String(schema::kRowKeyColumn), Quoted(table));
         state.baseTable = table;
     } else if (IsName(recordSource_)) {
         throw DataError(QStringLiteral("V súbore „%1“ nie je uložený dotaz „%2“.").arg(databaseName_, recordSource_));
@@ -270,7 +277,8 @@ void DataControl::OpenQuery(State& state) const
             throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, table));
         if (const QString column = NameMissing(error, QLatin1String("no such column: ")); !column.isEmpty())
             throw DataError(FieldMissingFrom(state.view, state.baseTable, column));
-        throw DataError(QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3").arg(databaseName_, recordSource_, Reason(error)));
+        throw DataError(
+            QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3").arg(databaseName_, recordSource_, Reason(error)));
     }
 }
 
@@ -290,8 +298,8 @@ QString DataControl::MissingField(const QString& field) const
 
 QString DataControl::ReadProblem(const QSqlError& error) const
 {
-    return SlovakFileWording({IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {},
-                          ReasonOf(error)});
+    return SlovakFileWording(
+        {IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {}, ReasonOf(error)});
 }
 
 void DataControl::Adopt(State& state)
@@ -496,7 +504,9 @@ bool DataControl::StoreNew()
     if (columns.isEmpty())
         return true;  // a new record left empty is not stored
     QSqlQuery query(file_->Db());
-    if (!Run(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
+    if (!Run(query,
+             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
              values)) {
         return ReportStoreFailure(query.lastError());
     }
@@ -593,13 +603,15 @@ bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant
 {
     const int index = FieldIndex(field);
     if (!IsOpen() || baseTable_.isEmpty() || index < 0) {
-        emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: pole „%2“ neexistuje.").arg(openedName_, field));
+        emit StoreFailed(
+            QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: pole „%2“ neexistuje.").arg(openedName_, field));
         return false;
     }
     QSqlQuery query(file_->Db());
-    return Run(query, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
+    return Run(query,
+               QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
                {value, rowKey})
-           || ReportStoreFailure(query.lastError());
+        || ReportStoreFailure(query.lastError());
 }
 
 qint64 DataControl::InsertRow(const QVariantMap& values)
@@ -616,9 +628,10 @@ qint64 DataControl::InsertRow(const QVariantMap& values)
             bound << it.value();
         }
     }
-    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(baseTable_))
-                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(baseTable_))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
     QSqlQuery query(file_->Db());
     if (!Run(query, sql, bound)) {
         ReportStoreFailure(query.lastError());
@@ -635,7 +648,7 @@ bool DataControl::DeleteRow(qint64 rowKey)
     }
     QSqlQuery query(file_->Db());
     return Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)), {rowKey})
-           || ReportStoreFailure(query.lastError());
+        || ReportStoreFailure(query.lastError());
 }
 
 }  // namespace common

@@ -29,9 +29,9 @@ enum class RecordsetType { Table = 0, Dynaset = 1 };
 // table. A bound box holds its field's whole value, whatever its length; what the user typed into it is
 // written when the current record changes, on Refresh, and on Update, and nothing else is ever written
 // back. While there is no current record (past either end, after Delete) the bound boxes take no typing,
-// so that nothing typed can be lost. A failed Refresh leaves everything as it was before it, the file left open included.
-// A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file
-// that cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
+// so that nothing typed can be lost. A failed Refresh leaves everything as it was before it, the file left open
+// included. A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file that
+// cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
 class DataControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
@@ -154,8 +154,8 @@ private:
     QString openedName_;
     QString openedSource_;
     std::unique_ptr<SqliteFile> file_;
-    QString table_;        // table type: the table in the file's own spelling
-    QStringList fields_;   // its columns, in the file's own spelling
+    QString table_;       // table type: the table in the file's own spelling
+    QStringList fields_;  // its columns, in the file's own spelling
     QString baseTable_;
     QString view_;  // the saved query that the dynaset runs, if it runs one
     QString activeSql_;

@@ -46,7 +46,8 @@ private:
         if (open_->isEnabled() || name_->text().isEmpty())
             return;
         const QStringList files = dialog_.selectedFiles();
-        if (!files.isEmpty() && std::all_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isFile(); }))
+        if (!files.isEmpty()
+            && std::all_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isFile(); }))
             open_->setEnabled(true);
     }
 

@@ -306,8 +306,8 @@ bool WriteWholeFile(const QString& path, const QByteArray& content, QString* rea
     NewFile file;
     const bool ownerOnly = readers == Readers::OwnerOnly;
     const bool written = file.Create(target, ownerOnly ? kOwnerOnlyMode : kEveryoneMode)
-                         && (ownerOnly || !replacing || file.SetMode(old.st_mode & kPermissionBits))
-                         && file.Write(content) && file.Finish(content.size()) && file.RenameTo(target);
+        && (ownerOnly || !replacing || file.SetMode(old.st_mode & kPermissionBits)) && file.Write(content)
+        && file.Finish(content.size()) && file.RenameTo(target);
     return written || fail(file.error());
 }
 

@@ -86,11 +86,16 @@ bool LikePattern::InSet(const Token& token, char32_t c)
 bool LikePattern::MatchesOne(const Token& token, char32_t c)
 {
     switch (token.kind) {
-    case Kind::Literal: return c == token.literal;
-    case Kind::AnyOne: return true;
-    case Kind::Digit: return c >= U'0' && c <= U'9';
-    case Kind::Set: return InSet(token, c) != token.negated;
-    case Kind::AnyRun: return false;
+    case Kind::Literal:
+        return c == token.literal;
+    case Kind::AnyOne:
+        return true;
+    case Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Kind::Set:
+        return InSet(token, c) != token.negated;
+    case Kind::AnyRun:
+        return false;
     }
     return false;
 }

@@ -112,7 +112,8 @@ QStringList LookupIndexStatements()
 QStringList UpgradeStatements()
 {
     return SplitStatements(kLookupUpgradeStartSql) + SplitStatements(kLookupWordPairTableSql)
-         + SplitStatements(kLookupUpgradeCopySql) + SplitStatements(kLookupIndexesSql) + SplitStatements(kLookupViewsSql);
+        + SplitStatements(kLookupUpgradeCopySql) + SplitStatements(kLookupIndexesSql)
+        + SplitStatements(kLookupViewsSql);
 }
 
 }  // namespace common::schema

@@ -88,14 +88,18 @@ bool RegisterSqlFunctions(const QSqlDatabase& db)
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     if (!connection || !Collation::Of(Alphabet::Slovak) || !Collation::Of(Alphabet::English))
         return false;
-    return sqlite3_create_function_v2(connection, kFoldCaseFunction, 1, kFunctionFlags, nullptr,
-                                      &FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK
-        && sqlite3_create_function_v2(connection, kAccessLikeFunction, 2, kFunctionFlags, nullptr,
-                                      &AccessLikeFunction, nullptr, nullptr, nullptr) == SQLITE_OK
+    return sqlite3_create_function_v2(connection, kFoldCaseFunction, 1, kFunctionFlags, nullptr, &FoldCaseFunction,
+                                      nullptr, nullptr, nullptr)
+        == SQLITE_OK
+        && sqlite3_create_function_v2(connection, kAccessLikeFunction, 2, kFunctionFlags, nullptr, &AccessLikeFunction,
+                                      nullptr, nullptr, nullptr)
+        == SQLITE_OK
         && sqlite3_create_function_v2(connection, kSlovakSortKeyFunction, 1, kFunctionFlags, nullptr,
-                                      &SortKeyFunction<Alphabet::Slovak>, nullptr, nullptr, nullptr) == SQLITE_OK
+                                      &SortKeyFunction<Alphabet::Slovak>, nullptr, nullptr, nullptr)
+        == SQLITE_OK
         && sqlite3_create_function_v2(connection, kEnglishSortKeyFunction, 1, kFunctionFlags, nullptr,
-                                      &SortKeyFunction<Alphabet::English>, nullptr, nullptr, nullptr) == SQLITE_OK;
+                                      &SortKeyFunction<Alphabet::English>, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
 }
 
 }  // namespace common

@@ -15,7 +15,7 @@ namespace {
 
 // Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
 constexpr int kBusyTimeoutMs = 3000;
-constexpr int kSqliteBusy = 5;  // SQLITE_BUSY: another connection holds the file
+constexpr int kSqliteBusy = 5;                       // SQLITE_BUSY: another connection holds the file
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
 
 QString NextConnectionName(const QString& owner)
@@ -27,7 +27,7 @@ QString NextConnectionName(const QString& owner)
 QString ModeOf(FileAccess access, const QString& path)
 {
     const bool write = access == FileAccess::Write || access == FileAccess::Create
-                       || (access == FileAccess::AsAllowed && IsWritable(path));
+        || (access == FileAccess::AsAllowed && IsWritable(path));
     return write ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro");
 }
 
@@ -94,8 +94,8 @@ QStringList SqliteFile::Names(const QString& type)
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     QStringList names;
-    if (query.prepare(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))) {
+    if (query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' "
+                                     "ESCAPE '\\' ORDER BY rowid"))) {
         query.addBindValue(type);
         if (query.exec()) {
             while (query.next())

@@ -11,7 +11,7 @@ struct TableKeys {
         Stale,    // sort keys, some made by another version of the collation
         Current,  // sort keys, all made by the running collation
     };
-    bool folded = false;  // CeskyKey and AnglickyKey
+    bool folded = false;        // CeskyKey and AnglickyKey
     Order order = Order::None;  // CeskySortKey and AnglickySortKey
 };
 

@@ -24,10 +24,14 @@ WriteFailure FromSystemText(const QString& systemText)
         int error;
         WriteFailure failure;
     } known[] = {
-        {EACCES, WriteFailure::NoPermission},          {EPERM, WriteFailure::NoPermission},
-        {ENOSPC, WriteFailure::DiskFull},              {EDQUOT, WriteFailure::DiskFull},
-        {EROFS, WriteFailure::ReadOnlyFileSystem},     {EISDIR, WriteFailure::FolderOfThatName},
-        {EBUSY, WriteFailure::LockedByAnotherProgram}, {ETXTBSY, WriteFailure::LockedByAnotherProgram},
+        {EACCES, WriteFailure::NoPermission},
+        {EPERM, WriteFailure::NoPermission},
+        {ENOSPC, WriteFailure::DiskFull},
+        {EDQUOT, WriteFailure::DiskFull},
+        {EROFS, WriteFailure::ReadOnlyFileSystem},
+        {EISDIR, WriteFailure::FolderOfThatName},
+        {EBUSY, WriteFailure::LockedByAnotherProgram},
+        {ETXTBSY, WriteFailure::LockedByAnotherProgram},
         {EAGAIN, WriteFailure::LockedByAnotherProgram},
     };
     for (const auto& [error, failure] : known) {
@@ -83,8 +87,9 @@ QString DatabaseWriteFailure(const QString& path, const QSqlError& error)
         return WriteFailureText(WriteFailure::DiskFull, systemText);
     case kSqliteReadOnly:
         // SQLite says read-only both for a read-only medium and for a file the user may not write.
-        return WriteFailureText(QStorageInfo(QFileInfo(path).absolutePath()).isReadOnly() ? WriteFailure::ReadOnlyFileSystem
-                                                                                            : WriteFailure::NoPermission,
+        return WriteFailureText(QStorageInfo(QFileInfo(path).absolutePath()).isReadOnly()
+                                    ? WriteFailure::ReadOnlyFileSystem
+                                    : WriteFailure::NoPermission,
                                 systemText);
     default:
         return systemText;

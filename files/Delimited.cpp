@@ -72,7 +72,8 @@ public:
                 ++line_;
                 recordLine_ = line_;
             } else if (closed_) {
-                FailAt(line_, QStringLiteral("text after a closing quote (a quote inside a quoted field is written \"\")"));
+                FailAt(line_,
+                       QStringLiteral("text after a closing quote (a quote inside a quoted field is written \"\")"));
             } else if (c == u'"' && field_.isEmpty()) {
                 inQuotes_ = true;
                 quoted_ = true;
@@ -166,8 +167,8 @@ QByteArray FormatField(const QVariant& value, QChar separator)
     if (value.isNull())
         return {};
     const QString text = value.toString();
-    const bool quote = text.isEmpty() || text.contains(separator) || text.contains(u'"') || text.contains(u'\n') ||
-                       text.contains(u'\r');
+    const bool quote = text.isEmpty() || text.contains(separator) || text.contains(u'"') || text.contains(u'\n')
+        || text.contains(u'\r');
     if (!quote)
         return text.toUtf8();
     return '"' + QString(text).replace(u'"', QStringLiteral("\"\"")).toUtf8() + '"';

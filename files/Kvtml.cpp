@@ -137,8 +137,8 @@ Document ReadDocument(const QByteArray& text)
 bool IsLanguage(const Language& language, QStringView code, QStringView englishName)
 {
     const QString locale = language.locale.toLower();
-    return locale == code || locale.startsWith(code.toString() + u'_') || locale.startsWith(code.toString() + u'-') ||
-           language.name.compare(englishName, Qt::CaseInsensitive) == 0;
+    return locale == code || locale.startsWith(code.toString() + u'_') || locale.startsWith(code.toString() + u'-')
+        || language.name.compare(englishName, Qt::CaseInsensitive) == 0;
 }
 
 // The first language that `matches`, or -1.
@@ -155,7 +155,8 @@ qsizetype FindLanguage(const QList<Language>& languages, Matches matches)
 // English when the file has it, else its first language.
 qsizetype EnglishLanguage(const QList<Language>& languages)
 {
-    const qsizetype english = FindLanguage(languages, [](const Language& l) { return IsLanguage(l, u"en", u"English"); });
+    const qsizetype english =
+        FindLanguage(languages, [](const Language& l) { return IsLanguage(l, u"en", u"English"); });
     return english >= 0 ? english : 0;
 }
 
@@ -181,8 +182,8 @@ QVariant TextOrNull(const QString& text)
 const Language& OnlyLanguage(const Document& document)
 {
     if (document.languages.size() != 1) {
-        throw common::DataError(
-            QStringLiteral("names %1 languages; files paired by entry id have one each").arg(document.languages.size()));
+        throw common::DataError(QStringLiteral("names %1 languages; files paired by entry id have one each")
+                                    .arg(document.languages.size()));
     }
     return document.languages.first();
 }
@@ -273,8 +274,8 @@ void KvtmlReader::Keep(const QList<QVariantList>& entryRows)
             continue;
         }
         // A word pair repeats with both its texts, a hangman word with its letters alone.
-        const QString key = rows::HoldsWordPairs(kind_) ? row.at(0).toString() + u'\n' + row.at(1).toString()
-                                                       : row.at(0).toString();
+        const QString key =
+            rows::HoldsWordPairs(kind_) ? row.at(0).toString() + u'\n' + row.at(1).toString() : row.at(0).toString();
         if (seen_.contains(key)) {
             ++duplicates_;
         } else {

@@ -57,7 +57,8 @@ bool HoldsWordPairs(FileKind kind)
 QStringList StoredColumns(FileKind kind)
 {
     if (HoldsWordPairs(kind))
-        return {QString::fromLatin1(common::schema::kEnglishColumn), QString::fromLatin1(common::schema::kSlovakColumn)};
+        return {QString::fromLatin1(common::schema::kEnglishColumn),
+                QString::fromLatin1(common::schema::kSlovakColumn)};
     QStringList fields;
     for (int field = 1; field <= kHangmanFields; ++field)
         fields << QString::number(field);

@@ -88,7 +88,7 @@ void Exec(SqliteFile& file, const QString& sql, const QString& what)
         Fail(file, what, query.lastError());
 }
 
-constexpr int kWorkFileMarks = 6;  // the XXXXXX of a work file's name
+constexpr int kWorkFileMarks = 6;              // the XXXXXX of a work file's name
 constexpr QLatin1String kJournal("-journal");  // SQLite's journal is the file's name with this added
 
 constexpr int kFirstKind = static_cast<int>(FileKind::Vocabulary);
@@ -130,7 +130,8 @@ Layout FindLayout(SqliteFile& file)
         else if (!FindName(tables, TableOf(FileKind::Hangman)).isEmpty())
             rowKind = FileKind::Hangman;
         else
-            Fail(file, QStringLiteral("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
+            Fail(file,
+                 QStringLiteral("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
     }
     Layout layout{rowKind, FindName(tables, TableOf(rowKind)), {}};
     if (layout.table.isEmpty())
@@ -215,10 +216,11 @@ void CheckUpgradable(SqliteFile& file)
             file.Fail(common::FileProblem::Kind::CannotRead, QLatin1String(schema::kWordPairTable), query.lastError());
     };
     const auto refuse = [&](const char* what, const QString& name) {
-        Fail(file, QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
-                      .arg(schema::kWordPairTable, QLatin1String(what), name));
+        Fail(file,
+             QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
+                 .arg(schema::kWordPairTable, QLatin1String(what), name));
     };
-    const QStringList columns{schema::kEnglishColumn,   schema::kSlovakColumn,        schema::kEnglishKeyColumn,
+    const QStringList columns{schema::kEnglishColumn,   schema::kSlovakColumn,         schema::kEnglishKeyColumn,
                               schema::kSlovakKeyColumn, schema::kEnglishSortKeyColumn, schema::kSlovakSortKeyColumn};
     each("SELECT name, NULL FROM pragma_table_xinfo(?1)", [&](const QString& name, const QString&) {
         if (FindName(columns, name).isEmpty())
@@ -246,7 +248,7 @@ bool IsWorkFileOf(const QString& name, const QString& target)
     if (rest.endsWith(kJournal))
         rest.chop(kJournal.size());
     return rest.size() == kWorkFileMarks
-           && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+        && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
 }
 
 // Whether another create is writing the work file now: it holds the file locked until it is done.
@@ -372,7 +374,8 @@ QList<QVariantList> ReadRows(const QString& path)
     QSqlQuery query(file.Db());
     query.setForwardOnly(true);
     QList<QVariantList> rows;
-    if (query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table)))) {
+    if (query.exec(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table)))) {
         while (query.next()) {
             QVariantList row;
             for (int column = 0; column < layout.columns.size(); ++column)

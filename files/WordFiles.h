@@ -72,10 +72,10 @@ QByteArray ExportDelimited(const QString& path, QChar separator);
 
 struct FileSummary {
     FileKind kind = FileKind::Foreign;
-    bool ours = false;                         // carries the suite's application id
-    common::TableKeys keys;                    // of the word-pair table
-    QList<QPair<QString, qint64>> rowCounts;   // table name and its number of rows
-    QStringList views;                         // the saved queries, as the file names them
+    bool ours = false;                        // carries the suite's application id
+    common::TableKeys keys;                   // of the word-pair table
+    QList<QPair<QString, qint64>> rowCounts;  // table name and its number of rows
+    QStringList views;                        // the saved queries, as the file names them
 };
 FileSummary Inspect(const QString& path);
 

@@ -26,7 +26,8 @@ constexpr int kRowPadding = 4;
 // The column headings, kept below the grid's caption bar: the header's own area starts that far down.
 class CaptionedHeader : public QHeaderView {
 public:
-    CaptionedHeader(int captionHeight, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), captionHeight_(captionHeight)
+    CaptionedHeader(int captionHeight, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), captionHeight_(captionHeight)
     {
         setViewportMargins(0, captionHeight, 0, 0);
     }

@@ -81,11 +81,11 @@ bool SelectSortKeyRanges(FilterQuery& query, const Column& column, const QString
         query.values << pattern;
     }
     const QString orderBy = QStringLiteral(" ORDER BY %1").arg(column.sorted);
-    query.sql = ranges.size() == 1 ? ranges.first() + orderBy
-                                   : QStringLiteral("SELECT %1, %2, %3 FROM (%4%5)")
-                                         .arg(QLatin1String(schema::kRowKeyColumn), QLatin1String(schema::kSlovakColumn),
-                                              QLatin1String(schema::kEnglishColumn),
-                                              ranges.join(QStringLiteral(" UNION ALL ")), orderBy);
+    query.sql = ranges.size() == 1
+        ? ranges.first() + orderBy
+        : QStringLiteral("SELECT %1, %2, %3 FROM (%4%5)")
+              .arg(QLatin1String(schema::kRowKeyColumn), QLatin1String(schema::kSlovakColumn),
+                   QLatin1String(schema::kEnglishColumn), ranges.join(QStringLiteral(" UNION ALL ")), orderBy);
     return true;
 }
 

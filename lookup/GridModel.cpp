@@ -32,8 +32,8 @@ bool SameValue(const QVariant& a, const QVariant& b)
 }
 
 // An index of one of the grid's cells.
-constexpr auto kCellIndex = QAbstractItemModel::CheckIndexOption::IndexIsValid
-                            | QAbstractItemModel::CheckIndexOption::ParentIsInvalid;
+constexpr auto kCellIndex =
+    QAbstractItemModel::CheckIndexOption::IndexIsValid | QAbstractItemModel::CheckIndexOption::ParentIsInvalid;
 
 }  // namespace
 
@@ -138,7 +138,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     target.values[index.column()] = stored;
     target.failed = false;  // changed by the user: worth another try
     if (target.state != RowState::New) {
-        const bool changed = !SameValue(target.values[0], target.stored[0]) || !SameValue(target.values[1], target.stored[1]);
+        const bool changed =
+            !SameValue(target.values[0], target.stored[0]) || !SameValue(target.values[1], target.stored[1]);
         target.state = changed ? RowState::Edited : RowState::Stored;
     }
     emit dataChanged(index, index, kCellRoles);
@@ -271,8 +272,9 @@ void GridModel::RowsFound(quint64 search, const FoundRows& found)
     const bool lacks = found.lacks[SlovakColumn] || found.lacks[EnglishColumn];
     if (lacks && !lackReported_) {
         lackReported_ = true;
-        emit ReadFailed(source_ ? source_->MissingField(FieldName(found.lacks[SlovakColumn] ? SlovakColumn : EnglishColumn))
-                                : QString());
+        emit ReadFailed(source_
+                            ? source_->MissingField(FieldName(found.lacks[SlovakColumn] ? SlovakColumn : EnglishColumn))
+                            : QString());
     }
     if (editable_ && !found.keyed) {
         // Rows without their keys cannot be written back: no new-row line either.

@@ -93,12 +93,12 @@ private:
     QPointer<common::DataControl> source_;
     QString headings_[ColumnCount];
     RowSearch search_;
-    quint64 searchId_ = 0;  // the search of the rows shown
+    quint64 searchId_ = 0;    // the search of the rows shown
     QString connectionName_;  // of the rows shown
     bool atEnd_ = true;
     bool searching_ = false;
     bool lackReported_ = false;  // the statement's missing column has been reported
-    bool changing_ = false;  // rows are being inserted or removed
+    bool changing_ = false;      // rows are being inserted or removed
     bool editable_ = false;
     QList<Row> rows_;  // the rows read from the query, then the rows added or kept in the grid
     int readRows_ = 0;

@@ -95,17 +95,20 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     model_->SetHeadings(design_.heading1, design_.heading2);
     DBGrid1->setModel(model_);
     const int columnWidth = (common::TwipsToPixels(design_.grid.width) - common::TwipsToPixels(kRecordSelectorWidth)
-                             - DBGrid1->verticalScrollBar()->sizeHint().width()) / 2;
+                             - DBGrid1->verticalScrollBar()->sizeHint().width())
+        / 2;
     DBGrid1->setColumnWidth(GridModel::SlovakColumn, columnWidth);
     DBGrid1->setColumnWidth(GridModel::EnglishColumn, columnWidth);
     connect(model_, &GridModel::ReadFailed, this, &LookupWindow::ShowProblem);
     lookingTimer_ = new QTimer(this);
     lookingTimer_->setSingleShot(true);
     lookingTimer_->setInterval(kLookingDelayMs);
-    connect(lookingTimer_, &QTimer::timeout, this, [this] { DBGrid1->SetCaption(LookingCaption(design_.gridCaption)); });
+    connect(lookingTimer_, &QTimer::timeout, this,
+            [this] { DBGrid1->SetCaption(LookingCaption(design_.gridCaption)); });
     connect(model_, &GridModel::Searching, this, &LookupWindow::ModelSearching);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &LookupWindow::DBGrid1HeadClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &LookupWindow::DBGrid1RowColChange);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &LookupWindow::DBGrid1RowColChange);
     connect(DBGrid1, &DataGrid::DeleteRequested, this, &LookupWindow::DBGrid1Delete);
     for (int index = 0; index < 2; ++index)
         connect(Text1[index], &QLineEdit::textChanged, this, [this, index] { Text1Change(index); });

@@ -45,7 +45,7 @@ bool Bind(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT)
-               == SQLITE_OK;
+            == SQLITE_OK;
     }
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -54,7 +54,7 @@ bool Bind(sqlite3_stmt* statement, int index, const QVariant& value)
         const QString text = value.toString();
         return sqlite3_bind_text16(statement, index, text.utf16(), static_cast<int>(text.size() * sizeof(char16_t)),
                                    SQLITE_TRANSIENT)
-               == SQLITE_OK;
+            == SQLITE_OK;
     }
     }
 }
@@ -71,7 +71,8 @@ QVariant ValueOf(sqlite3_stmt* statement, int column)
     case SQLITE_FLOAT:
         return sqlite3_column_double(statement, column);
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
     default:
         return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(statement, column)),
                                   sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)));
@@ -343,7 +344,8 @@ private:
     bool Prepare(Reading& reading)
     {
         const QByteArray sql = reading.request.sql.toUtf8();
-        if (sqlite3_prepare_v2(reading.db, sql.constData(), static_cast<int>(sql.size()), &reading.statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(reading.db, sql.constData(), static_cast<int>(sql.size()), &reading.statement, nullptr)
+            != SQLITE_OK)
             return false;
         for (int i = 0; i < reading.request.values.size(); ++i) {
             if (!Bind(reading.statement, i + 1, reading.request.values[i]))
@@ -361,10 +363,7 @@ private:
             .arg(reading.request.path, QString::fromUtf8(sqlite3_errmsg(reading.db)));
     }
 
-    static int Progress(void* worker)
-    {
-        return static_cast<Worker*>(worker)->halt_ ? 1 : 0;
-    }
+    static int Progress(void* worker) { return static_cast<Worker*>(worker)->halt_ ? 1 : 0; }
 
     static int Busy(void* worker, int tries)
     {

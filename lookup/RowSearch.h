@@ -21,9 +21,9 @@ struct FoundRow {
 // A block of rows a search found, in the statement's order.
 struct FoundRows {
     QList<FoundRow> rows;
-    bool keyed = false;  // the statement carries the rows' keys
+    bool keyed = false;                          // the statement carries the rows' keys
     std::array<bool, 2> lacks = {false, false};  // the statement has no Cesky, or no Anglicky column
-    bool atEnd = false;  // the statement has no rows after these
+    bool atEnd = false;                          // the statement has no rows after these
 };
 
 // Runs the grid's statements on a thread and a read-only connection of their own, so that a scan of

@@ -102,8 +102,7 @@ QList<Drive> MountedDrives()
     return drives;
 }
 
-FileChooser::FileChooser(QWidget* owner, DriveSource drives)
-    : QWidget(owner, Qt::Window), drives_(std::move(drives))
+FileChooser::FileChooser(QWidget* owner, DriveSource drives) : QWidget(owner, Qt::Window), drives_(std::move(drives))
 {
     setObjectName(QStringLiteral("NovForm"));
     setWindowTitle(QStringLiteral("Otovriť súbor"));

@@ -75,8 +75,8 @@ QPixmap ProgramIcon()
     constexpr int kCellsPerLine = 3;
     constexpr int kCell = kIconSize / kCellsPerLine;
     for (int i = 0; i < cells.size(); ++i) {
-        painter.drawText(QRect((i % kCellsPerLine) * kCell, (i / kCellsPerLine) * kCell, kCell, kCell),
-                         Qt::AlignCenter, cells.mid(i, 1));
+        painter.drawText(QRect((i % kCellsPerLine) * kCell, (i / kCellsPerLine) * kCell, kCell, kCell), Qt::AlignCenter,
+                         cells.mid(i, 1));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kMark, 2));

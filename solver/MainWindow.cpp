@@ -44,8 +44,9 @@ constexpr int kGridHeight = 3735;
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -112,11 +113,10 @@ void MainWindow::BuildControls()
     Command3->setEnabled(false);
     Command2 = button("Command2", QStringLiteral("&Koniec"), {5640, 3480, 735, 255});
 
-    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
-                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label2),
-                             static_cast<QWidget*>(Text2), static_cast<QWidget*>(Command1),
-                             static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command3),
-                             static_cast<QWidget*>(Command2)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1),
+          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Command1),
+          static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command2)}) {
         moving_.push_back({control, control->geometry()});
     }
     setTabOrder(Text2, Command1);

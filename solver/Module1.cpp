@@ -23,7 +23,14 @@ struct Direction {
 
 // Tried in this order from every start cell.
 constexpr std::array<Direction, 8> kDirections = {{
-    {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
+    {0, 1},
+    {0, -1},
+    {1, 0},
+    {-1, 0},
+    {1, 1},
+    {1, -1},
+    {-1, 1},
+    {-1, -1},
 }};
 
 // No line of a puzzle is longer than this, so a longer word can never be found.
@@ -50,7 +57,8 @@ bool Module1::LoadPuzzle(const QString& path)
         }
         if (rows == 0)
             width = static_cast<int>(std::min<qint64>(taken, kMaxPuzzleSize));
-        // Rows past the room of the grid are dropped anyway; stop counting there so a file of very many lines cannot overflow.
+        // Rows past the room of the grid are dropped anyway; stop counting there so a file of very many lines cannot
+        // overflow.
         if (taken > 0 && rows < kGridRoom)
             ++rows;
         taken = 0;

@@ -41,8 +41,8 @@ bool GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& Su
     std::array<wchar_t, kValueBufferChars> buffer{};
     DWORD type = 0;
     DWORD size = sizeof(buffer);
-    const LONG status = RegQueryValueExW(key, reinterpret_cast<const wchar_t*>(SubKeyRef.utf16()), nullptr,
-                                         &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
+    const LONG status = RegQueryValueExW(key, reinterpret_cast<const wchar_t*>(SubKeyRef.utf16()), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(buffer.data()), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS) {
         KeyVal.clear();

@@ -21,10 +21,7 @@ bool IsLineEnd(char32_t c)
 
 }  // namespace
 
-WordListReader::WordListReader(qsizetype maxItemLength)
-    : maxItemLength_(maxItemLength)
-{
-}
+WordListReader::WordListReader(qsizetype maxItemLength) : maxItemLength_(maxItemLength) {}
 
 bool WordListReader::Open(const QString& path)
 {

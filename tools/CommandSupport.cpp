@@ -46,7 +46,8 @@ void PrintOut(const QString& text)
 
 void WriteOut(const QByteArray& bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) != static_cast<size_t>(bytes.size()))
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
+        != static_cast<size_t>(bytes.size()))
         throw common::DataError(QStringLiteral("standard output: cannot be written: %1").arg(qt_error_string(errno)));
 }
 

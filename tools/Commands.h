@@ -13,8 +13,8 @@ inline constexpr int kExitUsage = 2;    // the command line was wrong
 
 struct Command {
     const char* name;
-    const char* usage;  // the arguments after the name
-    const char* help;   // a one-line summary, then details and examples
+    const char* usage;                         // the arguments after the name
+    const char* help;                          // a one-line summary, then details and examples
     int (*run)(const QStringList& arguments);  // the arguments after the name; may throw common::DataError
 };
 

@@ -60,15 +60,17 @@ int RunCreate(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const FileKind kind = KindArgument(positional.at(0));
     if (kind == FileKind::Foreign) {
-        return UsageError(kCreateCommand, QStringLiteral("unknown kind \"%1\"; choose %2")
-                                              .arg(positional.at(0), common::schema::KindNames().join(u", ")));
+        return UsageError(kCreateCommand,
+                          QStringLiteral("unknown kind \"%1\"; choose %2")
+                              .arg(positional.at(0), common::schema::KindNames().join(u", ")));
     }
     const QString& path = positional.at(1);
     QList<QVariantList> rows;
     if (positional.size() > 2)
         rows = ReadDelimited(parser, positional.at(2), kind);
     files::CreateFile(path, kind, rows);
-    PrintOut(QStringLiteral("%1: %2 file made with %3 rows").arg(path, common::schema::KindName(kind)).arg(rows.size()));
+    PrintOut(
+        QStringLiteral("%1: %2 file made with %3 rows").arg(path, common::schema::KindName(kind)).arg(rows.size()));
     return kExitSuccess;
 }
 

@@ -107,9 +107,10 @@ void Speak(const Voice& voice, const QString& sentence, const QString& wavPath, 
 {
     QProcess speaker;
     // The sentence goes in on standard input, so no text of the user's is ever read as an option.
-    speaker.start(voice.program, {QStringLiteral("-v"), voice.name, QStringLiteral("-s"), QString::number(voice.speed),
-                                  QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-w"), wavPath,
-                                  QStringLiteral("--stdin")});
+    speaker.start(
+        voice.program,
+        {QStringLiteral("-v"), voice.name, QStringLiteral("-s"), QString::number(voice.speed), QStringLiteral("-b"),
+         QStringLiteral("1"), QStringLiteral("-w"), wavPath, QStringLiteral("--stdin")});
     if (!speaker.waitForStarted())
         throw common::DataError(QStringLiteral("%1 cannot be started: %2").arg(kSpeaker, speaker.errorString()));
     speaker.write(sentence.toUtf8());
@@ -132,8 +133,8 @@ int RunDictation(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.addOption({kVoiceOption, QStringLiteral("espeak-ng voice"), QStringLiteral("VOICE"), kDefaultVoice});
-    parser.addOption({kSpeedOption, QStringLiteral("words a minute"), QStringLiteral("WORDS"),
-                      QString::number(kDefaultSpeed)});
+    parser.addOption(
+        {kSpeedOption, QStringLiteral("words a minute"), QStringLiteral("WORDS"), QString::number(kDefaultSpeed)});
     if (!ParseArguments(parser, kDictationCommand, arguments, 2, 3))
         return kExitUsage;
     const QStringList positional = parser.positionalArguments();

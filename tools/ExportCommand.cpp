@@ -59,7 +59,8 @@ int RunExport(const QStringList& arguments)
         return kExitUsage;
     const QStringList positional = parser.positionalArguments();
     const QString output = positional.value(1);
-    WriteOutput(output, files::ExportDelimited(positional.at(0), SeparatorFor(parser, output)), parser.isSet(kForceOption));
+    WriteOutput(output, files::ExportDelimited(positional.at(0), SeparatorFor(parser, output)),
+                parser.isSet(kForceOption));
     return kExitSuccess;
 }
 

@@ -33,8 +33,8 @@ QString Summary(const Command& command)
 
 QString Details(const Command& command)
 {
-    return QStringLiteral("dbtool %1 %2\n\n%3\n").arg(QLatin1String(command.name), QLatin1String(command.usage),
-                                                       QString::fromUtf8(command.help));
+    return QStringLiteral("dbtool %1 %2\n\n%3\n")
+        .arg(QLatin1String(command.name), QLatin1String(command.usage), QString::fromUtf8(command.help));
 }
 
 QString Overview()

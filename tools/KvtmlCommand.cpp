@@ -46,7 +46,8 @@ namespace {
 int RunKvtml(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption pair(QStringLiteral("pair"), QStringLiteral("Pair two files of one language each by entry id."));
+    const QCommandLineOption pair(QStringLiteral("pair"),
+                                  QStringLiteral("Pair two files of one language each by entry id."));
     parser.addOption(pair);
     if (!ParseArguments(parser, kKvtmlCommand, arguments, 3, -1))
         return kExitUsage;
@@ -57,7 +58,8 @@ int RunKvtml(const QStringList& arguments)
     const QString& path = positional.at(1);
     const QStringList inputs = positional.mid(2);
     if (parser.isSet(pair) && (inputs.size() != 2 || kind == FileKind::Hangman))
-        return UsageError(kKvtmlCommand, QStringLiteral("--pair takes two INPUT files for a vocabulary or dictionary file"));
+        return UsageError(kKvtmlCommand,
+                          QStringLiteral("--pair takes two INPUT files for a vocabulary or dictionary file"));
 
     files::KvtmlReader reader(kind);
     if (parser.isSet(pair)) {

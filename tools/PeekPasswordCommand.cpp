@@ -117,7 +117,8 @@ int RunPeekPassword(const QStringList& arguments)
     if (parser.isSet(kResetOption)) {
         if (!password.Reset(&error))
             throw common::DataError(error);
-        PrintOut(QStringLiteral("The peek password is \"%1\" again.").arg(QLatin1String(trainer::kPeekPasswordDefault)));
+        PrintOut(
+            QStringLiteral("The peek password is \"%1\" again.").arg(QLatin1String(trainer::kPeekPasswordDefault)));
         return kExitSuccess;
     }
     if (!password.Set(ReadNewPassword(), &error))

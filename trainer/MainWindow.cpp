@@ -76,9 +76,15 @@ void MainWindow::ShowExerciseWindow(Exercise exercise)
 {
     QWidget* window = nullptr;
     switch (exercise) {
-    case Exercise::Dictation: window = Dictation(); break;
-    case Exercise::Hangman: window = Hangman(); break;
-    case Exercise::Dictionary: window = Dictionary(); break;
+    case Exercise::Dictation:
+        window = Dictation();
+        break;
+    case Exercise::Hangman:
+        window = Hangman();
+        break;
+    case Exercise::Dictionary:
+        window = Dictionary();
+        break;
     }
     window->show();
     window->raise();

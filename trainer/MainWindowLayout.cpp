@@ -99,7 +99,8 @@ void MainWindow::BuildControls()
     Frame1 = controls::Frame(client_, "Frame1", QString(), {0, 6120, 8295, 495});
     Label5 = controls::Label(Frame1, "Label5", QStringLiteral("Label5"), {120, 160, 2505, 255});
     Label4 = controls::Label(Frame1, "Label4", QStringLiteral("Label4"), {2880, 160, 1005, 255});
-    for (QWidget* area : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)}) {
+    for (QWidget* area :
+         {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label4)}) {
         common::SetBackground(area, common::FromBgr(kDesignBackground));
         common::KeepReadable(area);
     }

@@ -25,7 +25,8 @@ const QString kHangmanSuffix = QStringLiteral("man");
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
 const QString kNoField = QStringLiteral("V tabuľke „%1“ nie je pole „%2“.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
-const QString kEmptyTable = QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
+const QString kEmptyTable =
+    QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
 }  // namespace
 
 void MainWindow::OpenVocabularyFile()
@@ -71,7 +72,7 @@ void MainWindow::StartQuiz()
 bool MainWindow::HasVocabulary() const
 {
     return datPublishers->IsOpen() && datPublishers->RecordsetType() == common::RecordsetType::Table
-           && !datPublishers->RecordSource().isEmpty();
+        && !datPublishers->RecordSource().isEmpty();
 }
 
 bool MainWindow::CanAsk()

@@ -81,8 +81,9 @@ void MainWindow::ApplyTheme(const Theme& theme)
         common::SetBackground(box, boxes);
 
     // Label1 to Label10, in ascending order.
-    const std::array labels{Frame4->PanelLabel(1), Frame4->PanelLabel(2), Label3, Label4, Label5,
-                            Label6, Label7, Label8, Label9, Frame4->PanelLabel(10)};
+    const std::array labels{
+        Frame4->PanelLabel(1), Frame4->PanelLabel(2), Label3, Label4, Label5, Label6, Label7, Label8, Label9,
+        Frame4->PanelLabel(10)};
     for (QLabel* label : labels)
         common::SetBackground(label, background);
     for (QLabel* label : labels)

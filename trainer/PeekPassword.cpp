@@ -68,8 +68,8 @@ Stored ReadRecord(const QString& path, Record& record)
     record.salt = QByteArray::fromBase64(settings.value(QLatin1String(kSaltKey)).toString().toLatin1());
     record.hash = QByteArray::fromBase64(settings.value(QLatin1String(kHashKey)).toString().toLatin1());
     const bool sound = settings.value(QLatin1String(kAlgorithmKey)).toString() == QLatin1String(kAlgorithm) && isNumber
-                       && record.iterations > 0 && record.iterations <= kPeekPasswordMaxRounds
-                       && !record.salt.isEmpty() && record.hash.size() == kHashBytes;
+        && record.iterations > 0 && record.iterations <= kPeekPasswordMaxRounds && !record.salt.isEmpty()
+        && record.hash.size() == kHashBytes;
     return sound ? Stored::Sound : Stored::Damaged;
 }
 
@@ -77,8 +77,8 @@ Stored ReadRecord(const QString& path, Record& record)
 QByteArray SettingsText(const Record& record)
 {
     return QByteArray("[") + kGroup + "]\n" + kAlgorithmKey + '=' + kAlgorithm + '\n' + kIterationsKey + '='
-           + QByteArray::number(record.iterations) + '\n' + kSaltKey + '=' + record.salt.toBase64() + '\n' + kHashKey
-           + '=' + record.hash.toBase64() + '\n';
+        + QByteArray::number(record.iterations) + '\n' + kSaltKey + '=' + record.salt.toBase64() + '\n' + kHashKey + '='
+        + record.hash.toBase64() + '\n';
 }
 
 // Compares every byte, so the time taken does not tell how much of a guess was right.
@@ -104,7 +104,8 @@ PeekPassword::PeekPassword(QString settingsPath) : settingsPath_(std::move(setti
 QString PeekPassword::DefaultSettingsPath()
 {
     // The generic folder, not the application's own, so that the database tool finds the same file.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Lexora/trainer.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Lexora/trainer.conf");
 }
 
 bool PeekPassword::IsSet() const

@@ -68,7 +68,8 @@ void SettingsPanel::BuildDirectionGroup()
     Label2 = controls::Label(Frame5, "Label2", QStringLiteral("Zo slovenčiny"), {120, 600, 1215, kLineHeight});
     sj = controls::OptionButton(Frame5, "sj", {1440, 600, kOptionSize, kOptionSize});
     sj->setChecked(true);
-    for (QWidget* area : {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
+    for (QWidget* area :
+         {static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)}) {
         common::SetBackground(area, design);
         common::KeepReadable(area);
     }
@@ -150,10 +151,14 @@ QList<QWidget*> SettingsPanel::ThemedAreas() const
 QLabel* SettingsPanel::PanelLabel(int number) const
 {
     switch (number) {
-    case 1: return Label1;
-    case 2: return Label2;
-    case 10: return Label10;
-    default: return nullptr;
+    case 1:
+        return Label1;
+    case 2:
+        return Label2;
+    case 10:
+        return Label10;
+    default:
+        return nullptr;
     }
 }
 

@@ -22,7 +22,7 @@ struct Theme {
     ThemeColor boxes;        // the question and answer boxes and the counter boxes
     ThemeColor typedAnswer;  // the typed-answer box
     ThemeColor labelText;
-    ThemeColor sampleText;   // the text of the theme's sample label in the settings panel
+    ThemeColor sampleText;  // the text of the theme's sample label in the settings panel
 };
 
 // The look of the windows as designed, before a colour theme replaces it.
@@ -38,13 +38,15 @@ using common::SystemColor;
 // In the order of their digits "0" to "9"; each theme's sample shows its background colour.
 inline constexpr std::array<Theme, kThemeCount> kThemes{{
     {u"Červená", 0x008080FFu, 0x00FFC0C0u, 0x00C0C0FFu, 0x00000000u, SystemColor::ButtonText},
-    {u"Biela", SystemColor::TitleBarText, 0x00FF80FFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
+    {u"Biela", SystemColor::TitleBarText, 0x00FF80FFu, SystemColor::WindowBackground, 0x00000000u,
+     SystemColor::ButtonText},
     {u"Čierna", 0x00000000u, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00FFFFFFu, SystemColor::HighlightedText},
     {u"Ružová", 0x00C0C0FFu, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, 0x00FFFFFFu},
     {u"Žltá", 0x00C0FFFFu, 0x00C0C0FFu, 0x00C0C0FFu, 0x00000000u, SystemColor::ButtonText},
     {u"Zelená", 0x00C0FFC0u, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
     {u"Fialová", 0x00FFC0C0u, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
-    {u"Sivá", SystemColor::ButtonFace, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
+    {u"Sivá", SystemColor::ButtonFace, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u,
+     SystemColor::ButtonText},
     {u"modrá", 0x00FFFFC0u, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
     {u"Orgován", 0x00FF80FFu, 0x00C0FFFFu, SystemColor::WindowBackground, 0x00000000u, SystemColor::ButtonText},
 }};

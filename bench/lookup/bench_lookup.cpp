@@ -16,13 +16,13 @@
 #include "common/DataControl.h"
 #include "common/LikePattern.h"
 #include "common/SqlFunctions.h"
+#include "files/WordFiles.h"
 #include "lookup/Filter.h"
 #include "lookup/GridModel.h"
-#include "files/WordFiles.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -46,7 +46,8 @@ constexpr unsigned kSeed = 20240611;
 // The keystrokes' references read the rows of the prefix's first range of sort keys (the only one for
 // the words typed here); the heading click's read the saved query.
 const char* const kRangeSql =
-    "SELECT rowid, Cesky, Anglicky FROM Anglictina WHERE CeskySortKey >= ?1 AND CeskySortKey < ?2 ORDER BY CeskySortKey";
+    "SELECT rowid, Cesky, Anglicky FROM Anglictina WHERE CeskySortKey >= ?1 AND CeskySortKey < ?2 ORDER BY "
+    "CeskySortKey";
 const char* const kHeadingSql = "SELECT RowKey, Cesky, Anglicky FROM Cesky";
 
 // Slovak-looking words built from syllables, with a capital now and then, so that prefixes are spread
@@ -55,8 +56,8 @@ class WordMaker {
 public:
     QString Slovak()
     {
-        static const QStringList onsets{"b", "c", "č", "d", "ď", "f", "h", "ch", "j", "k", "l", "ľ", "m", "n", "p",
-                                        "r", "s", "š", "t", "ť", "v", "z", "ž", "st", "pr", "kr", "tr", "zl", "sl"};
+        static const QStringList onsets{"b", "c", "č", "d", "ď", "f", "h", "ch", "j",  "k",  "l",  "ľ",  "m",  "n", "p",
+                                        "r", "s", "š", "t", "ť", "v", "z", "ž",  "st", "pr", "kr", "tr", "zl", "sl"};
         static const QStringList vowels{"a", "á", "e", "é", "i", "í", "o", "ó", "u", "ú", "y", "ä", "ô", "ia", "ie"};
         QString word;
         const int syllables = 1 + static_cast<int>(random_() % 4);
@@ -194,7 +195,8 @@ int LookupKeystroke(common::DataControl& data, const lookup::GridModel& model, c
     return ScreenOf(model);
 }
 
-int LookupHeadingClick(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys&, const QString&)
+int LookupHeadingClick(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys&,
+                       const QString&)
 {
     data.SetRecordSource(QStringLiteral("Cesky"));
     data.Refresh();
@@ -277,7 +279,8 @@ struct Timings {
     double lookup = 0;
 };
 
-Timings TimeAction(const QString& path, const QStringList& inputs, const std::function<Reference(const QString&)>& reference,
+Timings TimeAction(const QString& path, const QStringList& inputs,
+                   const std::function<Reference(const QString&)>& reference,
                    const std::function<int(common::DataControl&, const lookup::GridModel&, const common::TableKeys&,
                                            const QString&)>& lookupAction)
 {
@@ -291,7 +294,8 @@ Timings TimeAction(const QString& path, const QStringList& inputs, const std::fu
         db.setDatabaseName(path);
         db.open();
         QSqlQueryModel model;
-        timings.plain = MedianMicroseconds(inputs, [&](const QString& typed) { return PlainModel(db, model, reference(typed)); });
+        timings.plain =
+            MedianMicroseconds(inputs, [&](const QString& typed) { return PlainModel(db, model, reference(typed)); });
         model.clear();
         db.close();
     }
@@ -304,7 +308,8 @@ Timings TimeAction(const QString& path, const QStringList& inputs, const std::fu
     data.Refresh();
     // The window reads the file's keys once, when it opens the file.
     const common::TableKeys keys = common::ReadTableKeys(data.Connection());
-    timings.lookup = MedianMicroseconds(inputs, [&](const QString& typed) { return lookupAction(data, model, keys, typed); });
+    timings.lookup =
+        MedianMicroseconds(inputs, [&](const QString& typed) { return lookupAction(data, model, keys, typed); });
     return timings;
 }
 

@@ -23,9 +23,9 @@ void Fill(const QString& path, qint64 rows)
         db.setDatabaseName(path);
         db.open();
         QSqlQuery query(db);
-        query.prepare(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-            "INSERT INTO Anglictina (Anglicky, Cesky) SELECT 'word ' || i, 'slovo číslo ' || i FROM n"));
+        query.prepare(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO Anglictina (Anglicky, Cesky) SELECT 'word ' || i, 'slovo číslo ' || i FROM n"));
         query.addBindValue(rows);
         query.exec();
         db.close();

@@ -29,8 +29,9 @@ bool InRanges(const QByteArray& key, const QList<Collation::KeyRange>& ranges)
 // The towns of the GeoNames list of Slovak postal codes, and words whose letters join in sort order.
 QStringList Words()
 {
-    QStringList words{"chata", "Chlmec", "CHOČ", "cHyba", "cesta", "Čadca", "c\u030Cierny", "dzurinda", "džús",
-                      "Ábelová", "a\u0308no", "\u1EA1\u0308x", "\u0105\u0308y", "ch\u0301", "", "\u0308"};
+    QStringList words{"chata",         "Chlmec",   "CHOČ", "cHyba",   "cesta",     "Čadca",
+                      "c\u030Cierny",  "dzurinda", "džús", "Ábelová", "a\u0308no", "\u1EA1\u0308x",
+                      "\u0105\u0308y", "ch\u0301", "",     "\u0308"};
     QFile file(QStringLiteral(LEXORA_SOURCE_DIR "/data/postcodes/sk-postcodes.csv"));
     if (file.open(QIODevice::ReadOnly)) {
         for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts).mid(1))
@@ -53,6 +54,7 @@ private slots:
         QTest::addColumn<QString>("later");
         const int sk = static_cast<int>(Alphabet::Slovak);
         const int en = static_cast<int>(Alphabet::English);
+        // clang-format off
         QTest::newRow("á is an a") << sk << "áno" << "apríl";
         QTest::newRow("a before á") << sk << "a" << "á";
         QTest::newRow("ä after every a") << sk << "azúr" << "äno";
@@ -73,6 +75,7 @@ private slots:
         QTest::newRow("English ch inside c") << en << "chata" << "cz";
         QTest::newRow("English Á is an A") << en << "Ábel" << "Bob";
         QTest::newRow("English case second") << en << "apple" << "Banana";
+        // clang-format on
     }
 
     void order()
@@ -132,10 +135,12 @@ private slots:
         QTest::addColumn<int>("ranges");
         QTest::addColumn<QStringList>("inside");
         QTest::addColumn<QStringList>("outside");
+        // clang-format off
         QTest::newRow("c also begins ch") << "c" << 2 << QStringList{"cesta", "Chata", "CHOČ"} << QStringList{"čaj", "dom", "hz"};
         QTest::newRow("ch") << "ch" << 1 << QStringList{"chata", "Chlmec"} << QStringList{"cesta", "hz"};
         QTest::newRow("č") << "č" << 1 << QStringList{"Čadca", "čaj"} << QStringList{"cesta", "chata"};
         QTest::newRow("ž") << "ž" << 1 << QStringList{"Žilina", "žaba"} << QStringList{"zima", "Zvolen"};
+        // clang-format on
         // Accents differ below letters, so the range holds them; the Like test sorts them out.
         QTest::newRow("a") << "a" << 1 << QStringList{"Ábelová", "azúr"} << QStringList{"äno", "Bánovce"};
     }

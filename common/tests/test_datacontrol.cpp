@@ -1,6 +1,6 @@
 #include "common/DataControl.h"
-#include "tests/support/SqlFixtures.h"
 #include "files/WordFiles.h"
+#include "tests/support/SqlFixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,13 +46,15 @@ class OtherProgram {
 public:
     explicit OtherProgram(const QString& path)
         : opened_(sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr))
-    {
-    }
+    {}
     ~OtherProgram() { sqlite3_close(db_); }
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    int Exec(const char* sql) { return opened_ == SQLITE_OK ? sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) : opened_; }
+    int Exec(const char* sql)
+    {
+        return opened_ == SQLITE_OK ? sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) : opened_;
+    }
 
 private:
     sqlite3* db_ = nullptr;
@@ -109,8 +111,8 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        vocabulary_ = MakeVocabulary(QStringLiteral("lekcia.ang"),
-                                     {{"dog", "pes"}, {"cat", "mačka"}, {"house", QVariant()}});
+        vocabulary_ =
+            MakeVocabulary(QStringLiteral("lekcia.ang"), {{"dog", "pes"}, {"cat", "mačka"}, {"house", QVariant()}});
         data_ = new DataControl(QStringLiteral("datPublishers"), &window_);
         question_ = new QLineEdit(&window_);
         answer_ = new QLineEdit(&window_);
@@ -154,8 +156,9 @@ private slots:
     void namesMatchInAnyLetterCase()
     {
         const QString path = dir_.filePath(QStringLiteral("upper.ang"));
-        testsupport::ExecSql(path, {"CREATE TABLE anglictina (ANGLICKY TEXT, CESKY TEXT)",
-                                    "INSERT INTO anglictina VALUES ('tree', 'strom'), ('sun', 'slnko')"});
+        testsupport::ExecSql(path,
+                             {"CREATE TABLE anglictina (ANGLICKY TEXT, CESKY TEXT)",
+                              "INSERT INTO anglictina VALUES ('tree', 'strom'), ('sun', 'slnko')"});
         OpenAndBind(path);
         QCOMPARE(Shown(), QStringList({"tree", "strom"}));
         Type(answer_, QStringLiteral("stromček"));
@@ -435,7 +438,8 @@ private slots:
 
     void tableNameIsMatchedAgainstTheSchema()
     {
-        QVERIFY_THROWS_EXCEPTION(DataError, OpenTable(*data_, vocabulary_, QStringLiteral("Anglictina; DROP TABLE Anglictina")));
+        QVERIFY_THROWS_EXCEPTION(DataError,
+                                 OpenTable(*data_, vocabulary_, QStringLiteral("Anglictina; DROP TABLE Anglictina")));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
     }
 
@@ -451,7 +455,8 @@ private slots:
         {
             std::jthread other([&, path = vocabulary_] {
                 OtherProgram program(path);
-                const int taken = program.Exec("BEGIN EXCLUSIVE; UPDATE Anglictina SET Anglicky = 'dog' WHERE rowid = 1");
+                const int taken =
+                    program.Exec("BEGIN EXCLUSIVE; UPDATE Anglictina SET Anglicky = 'dog' WHERE rowid = 1");
                 locked.set_value(taken);
                 if (taken == SQLITE_OK) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -477,7 +482,9 @@ private slots:
         QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
         QCOMPARE(failures.count(), 1);
         const QString message = failures.at(0).at(0).toString();
-        QCOMPARE(message, QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: súbor práve používa iný program").arg(vocabulary_));
+        QCOMPARE(message,
+                 QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: súbor práve používa iný program")
+                     .arg(vocabulary_));
         QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
     }
 
@@ -506,7 +513,8 @@ private slots:
         QVERIFY(!data_->DeleteRow(1));
         QCOMPARE(failures.count(), 2);
         for (const QList<QVariant>& failure : failures)
-            QVERIFY2(failure.at(0).toString().contains(QStringLiteral("refused")), qPrintable(failure.at(0).toString()));
+            QVERIFY2(failure.at(0).toString().contains(QStringLiteral("refused")),
+                     qPrintable(failure.at(0).toString()));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
     }
 
@@ -537,7 +545,7 @@ private slots:
         QFile::setPermissions(vocabulary_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         // Whoever may write any file (root, as in CI) still may not write an immutable one.
         const bool immutable = QFileInfo(vocabulary_).isWritable()
-                               && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), vocabulary_}) == 0;
+            && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), vocabulary_}) == 0;
         const auto restore = qScopeGuard([&] {
             if (immutable)
                 QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), vocabulary_});

@@ -1,8 +1,8 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
-#include "files/WordFiles.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -94,7 +94,8 @@ private slots:
         const QString notes = dir_.filePath(QStringLiteral("poznamky.ang"));
         testsupport::WriteFile(notes, "dog;pes\n");
         answerer.ChooseFile(notes);
-        QVERIFY_THROWS_EXCEPTION(DataError, common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
+        QVERIFY_THROWS_EXCEPTION(DataError,
+                                 common::OpenChosenDatabase(dialog, data, kFilter, QStringLiteral("Anglictina")));
         QCOMPARE(data.DatabaseName(), first_);
         QCOMPARE(box.text(), QStringLiteral("mačka"));
 
@@ -112,11 +113,13 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
+        // clang-format off
         QTest::newRow("a postal-code file in the vocabulary dialog") << "Súbor Lexora|*.ang" << "rsp.dat" << true;
         QTest::newRow("a vocabulary file in the hangman dialog") << "Súbor Lexora|*.man" << "lekcia.ang" << true;
         QTest::newRow("a name without extension in the dictation dialog") << "Súbor Lexora|*.dat" << "vety" << true;
         QTest::newRow("a name the pattern offers") << "Súbor Lexora|*.ang" << "druha.ang" << true;
         QTest::newRow("no such file") << "Súbor Lexora|*.ang" << "nie.dat" << false;
+        // clang-format on
     }
     void typedNameOfAnyExistingFileOpens()
     {

@@ -17,6 +17,7 @@ private slots:
         QTest::addColumn<QString>("systemText");
         QTest::addColumn<QString>("reason");
         const QString noPermission = QStringLiteral("nemáte povolenie zapisovať do tohto súboru alebo priečinka");
+        // clang-format off
         QTest::newRow("permission denied") << qt_error_string(EACCES) << noPermission;
         QTest::newRow("not permitted") << qt_error_string(EPERM) << noPermission;
         QTest::newRow("no space") << qt_error_string(ENOSPC) << "disk je plný";
@@ -27,6 +28,7 @@ private slots:
         QTest::newRow("in a longer text") << QStringLiteral("Cannot rename: %1").arg(qt_error_string(ENOSPC)) << "disk je plný";
         QTest::newRow("anything else as it is") << qt_error_string(EIO) << qt_error_string(EIO);
         QTest::newRow("no text") << QString() << QString();
+        // clang-format on
     }
 
     void fileFailures()
@@ -50,6 +52,7 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("busy") << "5" << "súbor práve používa iný program";
         QTest::newRow("locked within the own connection") << "6" << "SQLite says";
         QTest::newRow("full") << "13" << "disk je plný";
@@ -59,6 +62,7 @@ private slots:
         QTest::newRow("extended code") << QString::number(5 | (1 << 8)) << "súbor práve používa iný program";
         QTest::newRow("constraint as SQLite says it") << "19" << "SQLite says";
         QTest::newRow("no code") << "" << "SQLite says";
+        // clang-format on
     }
 
     void databaseFailures()

@@ -10,19 +10,26 @@ namespace common {
 
 QColor FromBgr(quint32 bgr)
 {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QColor SystemColorValue(SystemColor color)
 {
     const QPalette palette = QApplication::palette();
     switch (color) {
-    case SystemColor::WindowBackground: return palette.color(QPalette::Active, QPalette::Base);
-    case SystemColor::WindowText: return palette.color(QPalette::Active, QPalette::WindowText);
-    case SystemColor::TitleBarText: return QColor(Qt::white);
-    case SystemColor::HighlightedText: return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case SystemColor::ButtonFace: return palette.color(QPalette::Active, QPalette::Button);
-    case SystemColor::ButtonText: return palette.color(QPalette::Active, QPalette::ButtonText);
+    case SystemColor::WindowBackground:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case SystemColor::WindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case SystemColor::TitleBarText:
+        return QColor(Qt::white);
+    case SystemColor::HighlightedText:
+        return palette.color(QPalette::Active, QPalette::HighlightedText);
+    case SystemColor::ButtonFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case SystemColor::ButtonText:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
     }
     return {};
 }

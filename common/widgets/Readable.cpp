@@ -18,8 +18,12 @@ constexpr int kMidLightness = 128;
 class ReadableText : public QObject {
 public:
     ReadableText(QWidget* control, QPalette::ColorRole background, QPalette::ColorRole text)
-        : QObject(control), control_(control), background_(background), text_(text),
-          given_(control->palette().color(text)), applied_(given_)
+        : QObject(control),
+          control_(control),
+          background_(background),
+          text_(text),
+          given_(control->palette().color(text)),
+          applied_(given_)
     {
         control->installEventFilter(this);
         Adjust();

@@ -43,6 +43,7 @@ void DelimitedTest::parse_data()
     const QString comma = QStringLiteral(",");
     const QString null = QStringLiteral("<null>");
 
+    // clang-format off
     QTest::newRow("plain") << QByteArray("dog,pes\ncat,mačka\n") << comma << pairs
                            << Rows{{"dog", "pes"}, {"cat", "mačka"}} << 0;
     QTest::newRow("no final line break") << QByteArray("dog,pes") << comma << pairs << Rows{{"dog", "pes"}} << 0;
@@ -77,7 +78,9 @@ void DelimitedTest::parse_data()
     QTest::newRow("hangman header of fields")
         << QByteArray("6,1,2,3,4,5,7\nclue,a,b,c,d,e,f\n") << comma << hangman
         << Rows{{"a", "b", "c", "d", "e", "clue", "f"}} << 0;
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("too many fields") << QByteArray("a,b\nc,d\ne,f,g\n") << comma << pairs << Rows{} << 3;
     QTest::newRow("too few fields after a header") << QByteArray("Anglicky,Cesky\na\n") << comma << pairs << Rows{}
                                                    << 2;
@@ -90,6 +93,7 @@ void DelimitedTest::parse_data()
     QTest::newRow("hangman word too long") << QByteArray("pes,x\nelephant,big\n") << comma << hangman << Rows{} << 2;
     QTest::newRow("hangman word empty") << QByteArray(",clue\n") << comma << hangman << Rows{} << 1;
     QTest::newRow("hangman three fields") << QByteArray("a,b,c\n") << comma << hangman << Rows{} << 1;
+    // clang-format on
 }
 
 void DelimitedTest::parse()
@@ -120,6 +124,7 @@ void DelimitedTest::headerOptions_data()
     const int present = static_cast<int>(files::HeaderMode::Present);
     const int absent = static_cast<int>(files::HeaderMode::Absent);
     const int automatic = static_cast<int>(files::HeaderMode::Auto);
+    // clang-format off
     QTest::newRow("present header of other names") << QByteArray("town;code\nNitra;949 01\n") << present
                                                    << QStringList{} << Rows{{"Nitra", "949 01"}};
     QTest::newRow("present header and columns") << QByteArray("town;code\nNitra;949 01\n") << present
@@ -131,6 +136,7 @@ void DelimitedTest::headerOptions_data()
     QTest::newRow("columns override a header's order")
         << QByteArray("Anglicky;Cesky\npes;dog\n") << automatic << QStringList{"Cesky", "Anglicky"}
         << Rows{{"dog", "pes"}};
+    // clang-format on
 }
 
 void DelimitedTest::headerOptions()

@@ -112,7 +112,6 @@ Rows Described(const QList<QVariantList>& rows)
 
 }  // namespace
 
-
 void KvtmlTest::hangmanKeepsShortLowercaseWords()
 {
     files::KvtmlReader reader(FileKind::Hangman);
@@ -172,7 +171,8 @@ void KvtmlTest::pairedListsHaveOneLanguageEach()
         reader.ReadPair({kEnglishList, QStringLiteral("en.kvtml")}, {kTwoLanguages, QStringLiteral("zvierata.kvtml")});
         QFAIL("a file of two languages was paired");
     } catch (const common::DataError& error) {
-        QVERIFY2(error.message().startsWith(QStringLiteral("zvierata.kvtml: names 2 languages")), qPrintable(error.message()));
+        QVERIFY2(error.message().startsWith(QStringLiteral("zvierata.kvtml: names 2 languages")),
+                 qPrintable(error.message()));
     }
     QVERIFY(reader.Rows().isEmpty());
 }

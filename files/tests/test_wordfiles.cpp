@@ -143,8 +143,8 @@ void WordFilesTest::createsEachKind()
     QFETCH(QStringList, views);
 
     const QString path = Path(QStringLiteral("file.db"));
-    const QVariantList row = kind == static_cast<int>(FileKind::Hangman) ? QVariantList{"pes", "zviera"}
-                                                                         : QVariantList{"dog", "pes"};
+    const QVariantList row =
+        kind == static_cast<int>(FileKind::Hangman) ? QVariantList{"pes", "zviera"} : QVariantList{"dog", "pes"};
     files::CreateFile(path, static_cast<FileKind>(kind), {row, row});
 
     const files::FileSummary summary = files::Inspect(path);
@@ -247,7 +247,8 @@ void WordFilesTest::foreignFileIsReadAndFilled()
     {
         RawFile raw(path);
         QSqlQuery query(raw.Db());
-        QVERIFY_SQL(query, QStringLiteral("CREATE TABLE anglictina (id INTEGER PRIMARY KEY, CESKY TEXT, ANGLICKY TEXT)"));
+        QVERIFY_SQL(query,
+                    QStringLiteral("CREATE TABLE anglictina (id INTEGER PRIMARY KEY, CESKY TEXT, ANGLICKY TEXT)"));
         QVERIFY_SQL(query, QStringLiteral("INSERT INTO anglictina (CESKY, ANGLICKY) VALUES ('pes', 'dog')"));
         QVERIFY_SQL(query, QStringLiteral("CREATE TABLE notes (text TEXT)"));
     }
@@ -325,11 +326,13 @@ void WordFilesTest::splitsHangmanWords_data()
     QTest::addColumn<QStringList>("fields");
 
     const QString null = QStringLiteral("<null>");
+    // clang-format off
     QTest::newRow("six letters, the sixth in 7") << "abcdef" << QVariant("clue")
                                                  << QStringList{"a", "b", "c", "d", "e", "clue", "f"};
     QTest::newRow("short word") << "pes" << QVariant("zviera") << QStringList{"p", "e", "s", null, null, "zviera", null};
     QTest::newRow("one letter, no clue") << "a" << QVariant() << QStringList{"a", null, null, null, null, null, null};
     QTest::newRow("empty clue") << "kon" << QVariant("") << QStringList{"k", "o", "n", null, null, "", null};
+    // clang-format on
 }
 
 void WordFilesTest::splitsHangmanWords()
@@ -394,7 +397,8 @@ void WordFilesTest::roundTrip()
     QFETCH(QByteArray, text);
 
     const QString path = Path(QStringLiteral("file.db"));
-    files::CreateFile(path, static_cast<FileKind>(kind), files::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind)));
+    files::CreateFile(path, static_cast<FileKind>(kind),
+                      files::ParseDelimited(text, separator.at(0), static_cast<FileKind>(kind)));
     QCOMPARE(files::ExportDelimited(path, separator.at(0)), text);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/DataControl.h"
+#include "files/WordFiles.h"
 #include "lookup/GridModel.h"
 #include "lookup/LookupWindow.h"
-#include "files/WordFiles.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QAbstractItemModel>
@@ -32,7 +32,8 @@ struct Pair {
 enum class Layout { Current, BeforeSortKeys };
 
 // Makes a dictionary or postal-code file holding the pairs, in this order.
-inline void MakeFile(const QString& path, files::FileKind kind, const QList<Pair>& pairs, Layout layout = Layout::Current)
+inline void MakeFile(const QString& path, files::FileKind kind, const QList<Pair>& pairs,
+                     Layout layout = Layout::Current)
 {
     QList<QVariantList> rows;
     for (const Pair& pair : pairs)

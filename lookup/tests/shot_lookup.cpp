@@ -2,9 +2,9 @@
 // type, and saves a screenshot of each into the folder given as the argument:  shot_lookup FOLDER
 // The dictionary is shot in its design colours and in the black theme the trainer can give it.
 #include "common/widgets/Colors.h"
+#include "files/WordFiles.h"
 #include "lookup/LookupWindow.h"
 #include "tests/support/Screenshot.h"
-#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,12 +19,15 @@ namespace {
 constexpr quint32 kBlackTheme = 0x00000000;
 
 const QList<QVariantList> kWords{
-    {"tea", "čaj"},   {"hour", "čas"},   {"time", "čas"}, {"reader", "čitateľ"}, {"cherry", "čerešňa"},
-    {"road", "cesta"}, {"four", "štyri"}, {"pear", "hruška"}, {"God", "Boh"},      {"black", "čierny"},
+    {"tea", "čaj"},    {"hour", "čas"},   {"time", "čas"},    {"reader", "čitateľ"}, {"cherry", "čerešňa"},
+    {"road", "cesta"}, {"four", "štyri"}, {"pear", "hruška"}, {"God", "Boh"},        {"black", "čierny"},
 };
 
 const QList<QVariantList> kTowns{
-    {"010 01", "Žilina"}, {"965 01", "Žiar nad Hronom"}, {"966 81", "Žarnovica"}, {"917 01", "Trnava"},
+    {"010 01", "Žilina"},
+    {"965 01", "Žiar nad Hronom"},
+    {"966 81", "Žarnovica"},
+    {"917 01", "Trnava"},
 };
 
 void Type(QLineEdit* box, const QString& text)
@@ -79,8 +82,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QColor black = common::FromBgr(kBlackTheme);
-    bool ok = Shoot(lookup::Configuration::Dictionary, QStringLiteral("Č"), nullptr, output + QStringLiteral("/lookup-dictionary.png"), err);
-    ok = Shoot(lookup::Configuration::Dictionary, QString(), &black, output + QStringLiteral("/lookup-dictionary-black.png"), err) && ok;
-    ok = Shoot(lookup::Configuration::Postcodes, QStringLiteral("Ži"), nullptr, output + QStringLiteral("/lookup-tarvik.png"), err) && ok;
+    bool ok = Shoot(lookup::Configuration::Dictionary, QStringLiteral("Č"), nullptr,
+                    output + QStringLiteral("/lookup-dictionary.png"), err);
+    ok = Shoot(lookup::Configuration::Dictionary, QString(), &black,
+               output + QStringLiteral("/lookup-dictionary-black.png"), err)
+        && ok;
+    ok = Shoot(lookup::Configuration::Postcodes, QStringLiteral("Ži"), nullptr,
+               output + QStringLiteral("/lookup-tarvik.png"), err)
+        && ok;
     return ok ? 0 : 1;
 }

@@ -74,6 +74,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QVariantList>("values");
 
+        // clang-format off
         QTest::newRow("both empty") << 0 << "" << "" << "SELECT * FROM Anglictina" << QVariantList{};
         QTest::newRow("both spaces") << 1 << "  " << " " << "SELECT * FROM Anglictina" << QVariantList{};
         QTest::newRow("a tab is searched for") << 1 << " " << "\t" << "SELECT * FROM Anglictina WHERE Anglicky Like '\t*'"
@@ -91,6 +92,7 @@ private slots:
                                                         << QVariantList{"?i*"};
         QTest::newRow("empty box of two") << 1 << "Ž" << "" << "SELECT * FROM Anglictina WHERE Anglicky Like '*'"
                                           << QVariantList{};
+        // clang-format on
     }
 
     void filterText()
@@ -120,11 +122,13 @@ private slots:
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("upper");
+        // clang-format off
         QTest::newRow("ascii") << "ab" << "ac";
         QTest::newRow("Slovak") << "ži" << "žj";
         QTest::newRow("last of the basic plane") << QString(QChar(0xD7FF)) << QString(QChar(0xE000));
         QTest::newRow("last code point dropped") << QStringLiteral("a") + QString::fromUcs4(U"\U0010FFFF", 1) << "b";
         QTest::newRow("nothing above") << QString::fromUcs4(U"\U0010FFFF", 1) << "";
+        // clang-format on
     }
 
     void upperBound()
@@ -142,6 +146,7 @@ private slots:
         QTest::addColumn<QString>("steps");
         const int current = static_cast<int>(Layout::Current);
         const int former = static_cast<int>(Layout::BeforeSortKeys);
+        // clang-format off
         QTest::newRow("prefix") << current << 0 << "Ž" << "SEARCH Anglictina USING INDEX AnglictinaCeskySortKey";
         QTest::newRow("prefix joining a letter") << current << 0 << "c" << "MERGE (UNION ALL)";
         QTest::newRow("English prefix") << current << 1 << "9" << "SEARCH Anglictina USING INDEX AnglictinaAnglickySortKey";
@@ -149,6 +154,7 @@ private slots:
         QTest::newRow("empty boxes") << current << 1 << "" << "SCAN Anglictina USING INDEX AnglictinaAnglickySortKey";
         QTest::newRow("former prefix") << former << 0 << "Ž" << "SEARCH Anglictina USING INDEX AnglictinaCeskyKey";
         QTest::newRow("former English prefix") << former << 1 << "9" << "SEARCH Anglictina USING INDEX AnglictinaAnglickyKey";
+        // clang-format on
     }
 
     void queriesReadAnIndexInOrder()
@@ -161,7 +167,8 @@ private slots:
         data_->Refresh();
         const common::TableKeys keys = common::ReadTableKeys(data_->Connection());
         QCOMPARE(keys.order, layout == static_cast<int>(Layout::Current) ? Order::Current : Order::None);
-        const lookup::FilterQuery filter = lookup::MakeFilter(changed, changed == 0 ? typed : QString(), changed == 1 ? typed : QString(), keys);
+        const lookup::FilterQuery filter =
+            lookup::MakeFilter(changed, changed == 0 ? typed : QString(), changed == 1 ? typed : QString(), keys);
         const QString plan = Plan(data_->Connection(), filter);
         QVERIFY2(plan.contains(steps), qPrintable(plan));
         // The rows come as the index holds them: nothing is sorted before the first screen.
@@ -179,16 +186,22 @@ private slots:
     {
         data_->Refresh();
         QVERIFY(data_->WriteField(1, QStringLiteral("Cesky"), QStringLiteral("ŽELIEZOVCE")));
-        QVERIFY(data_->InsertRow({{QStringLiteral("Cesky"), QStringLiteral("Šaľa")}, {QStringLiteral("Anglicky"), QStringLiteral("927 01")}}) > 0);
+        QVERIFY(data_->InsertRow({{QStringLiteral("Cesky"), QStringLiteral("Šaľa")},
+                                  {QStringLiteral("Anglicky"), QStringLiteral("927 01")}})
+                > 0);
         QVERIFY(data_->DeleteRow(2));
-        files::ImportRows(path_, {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
+        files::ImportRows(
+            path_,
+            {{QStringLiteral("024 01"), QStringLiteral("Kysucké Nové Mesto")}, {QStringLiteral("000 00"), QVariant()}});
 
         QSqlQuery query(data_->Connection());
-        QVERIFY(query.exec(QStringLiteral("SELECT Cesky, CeskyKey, CeskySortKey, Anglicky, AnglickyKey, AnglickySortKey FROM Anglictina")));
+        QVERIFY(query.exec(QStringLiteral(
+            "SELECT Cesky, CeskyKey, CeskySortKey, Anglicky, AnglickyKey, AnglickySortKey FROM Anglictina")));
         int rows = 0;
         while (query.next()) {
             ++rows;
-            for (const auto& [column, alphabet] : {std::pair(0, common::Alphabet::Slovak), std::pair(3, common::Alphabet::English)}) {
+            for (const auto& [column, alphabet] :
+                 {std::pair(0, common::Alphabet::Slovak), std::pair(3, common::Alphabet::English)}) {
                 const QVariant value = query.value(column);
                 const QVariant key = query.value(column + 1);
                 const QVariant sortKey = query.value(column + 2);
@@ -231,7 +244,8 @@ private slots:
         QVERIFY(model_->removeRows(2, 2));
         QVERIFY(model_->submit());
 
-        const lookup::FilterQuery filter = lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
+        const lookup::FilterQuery filter =
+            lookup::MakeFilter(0, QStringLiteral("ž"), QString(), common::ReadTableKeys(data_->Connection()));
         data_->SetQuery(filter.shown, filter.sql, filter.values);
         data_->Refresh();
         WaitForRows(model_);

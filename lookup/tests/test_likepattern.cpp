@@ -33,6 +33,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("expected");
 
+        // clang-format off
         QTest::newRow("prefix") << "ab*" << "abeceda" << true;
         QTest::newRow("prefix is not infix") << "ab*" << "kabát" << false;
         QTest::newRow("case of ascii") << "AB*" << "abeceda" << true;
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("leading space matches") << " *" << " a" << true;
         QTest::newRow("percent is no wildcard") << "%*" << "abc" << false;
         QTest::newRow("underscore is no wildcard") << "a_c" << "abc" << false;
+        // clang-format on
     }
 
     void matches()
@@ -101,7 +103,8 @@ private slots:
         QVERIFY(!common::LikePattern(QStringLiteral("*")).Matches(QVariant()));
         QVERIFY(common::LikePattern(QStringLiteral("*")).Matches(QVariant(QString())));
         QSqlQuery query(db_);
-        QVERIFY(query.exec(QStringLiteral("SELECT access_like('*', NULL), access_like(NULL, 'a'), fold_case(NULL) IS NULL")));
+        QVERIFY(query.exec(
+            QStringLiteral("SELECT access_like('*', NULL), access_like(NULL, 'a'), fold_case(NULL) IS NULL")));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 0);
         QCOMPARE(query.value(1).toInt(), 0);
@@ -112,6 +115,7 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("prefix");
+        // clang-format off
         QTest::newRow("word") << "Abc*" << "abc";
         QTest::newRow("Slovak") << "ŽIL*" << "žil";
         QTest::newRow("up to a question mark") << "ab?d*" << "ab";
@@ -119,6 +123,7 @@ private slots:
         QTest::newRow("unbalanced bracket is literal") << "a[b*" << "a[b";
         QTest::newRow("wildcard first") << "*ab" << "";
         QTest::newRow("space") << " *" << " ";
+        // clang-format on
     }
 
     void literalPrefix()

@@ -5,8 +5,8 @@
 #include "lookup/DataGrid.h"
 #include "lookup/Filter.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tests/support/WorkingFolder.h"
 #include "tests/support/SqlFixtures.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -32,7 +32,8 @@ const QString kNull = QStringLiteral("<Null>");
 // A statement that makes the file refuse one kind of write, as a file of another program might.
 QString RefusingTrigger(const QString& operation)
 {
-    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(operation);
+    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END")
+        .arg(operation);
 }
 
 QList<Pair> Words()
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(outer.height() > common::TwipsToPixels(5685));  // the menu bar counts
         const int left = lookup::CentredEdge(screen.width() * 15.0, outer.width() * 15.0);
         const int top = lookup::CentredEdge(screen.height() * 15.0, outer.height() * 15.0);
-        QCOMPARE(window_->pos(), QPoint(screen.x() + common::TwipsToPixels(left), screen.y() + common::TwipsToPixels(top)));
+        QCOMPARE(window_->pos(),
+                 QPoint(screen.x() + common::TwipsToPixels(left), screen.y() + common::TwipsToPixels(top)));
     }
 
     void typingNarrowsKeyByKey()
@@ -216,7 +218,8 @@ private slots:
         Type(SearchBox(window_, box), typed);
         QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted(slovak));
         const QString column = box == 0 ? QStringLiteral("Cesky") : QStringLiteral("Anglicky");
-        QCOMPARE(RecordSource(window_), QStringLiteral("SELECT * FROM Anglictina WHERE %1 Like '%2*'").arg(column, typed));
+        QCOMPARE(RecordSource(window_),
+                 QStringLiteral("SELECT * FROM Anglictina WHERE %1 Like '%2*'").arg(column, typed));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Caption"))->text(), QStringLiteral("Angličtina"));
     }
 
@@ -319,7 +322,8 @@ private slots:
     void longCellSurvivesAVisit()
     {
         const QString word = testsupport::LongText();
-        MakeFile(kDictionaryFile, files::FileKind::Dictionary, {{QStringLiteral("dlhé"), word}, {QStringLiteral("krátke"), QStringLiteral("short")}});
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary,
+                 {{QStringLiteral("dlhé"), word}, {QStringLiteral("krátke"), QStringLiteral("short")}});
         QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
@@ -344,8 +348,10 @@ private slots:
         Type(SearchBox(window_, 0), QStringLiteral("a"));
         WaitForRows(window_);
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
-        grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(grid->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(grid->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QStringList shown = ColumnTexts(window_, 0);
         grid->findChild<QAction*>(QStringLiteral("DeleteRow"))->trigger();
         QCOMPARE(ColumnTexts(window_, 0), QStringList{shown[1]});
@@ -385,17 +391,21 @@ private slots:
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         lookup::GridModel* model = ModelOf(window_);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const auto rowTexts = [&](int r) { return QStringList{model->index(r, 0).data().toString(), model->index(r, 1).data().toString()}; };
+        const auto rowTexts = [&](int r) {
+            return QStringList{model->index(r, 0).data().toString(), model->index(r, 1).data().toString()};
+        };
 
         if (refused == QLatin1String("DELETE")) {
             grid->selectRow(row);
             QTest::keyClick(grid, Qt::Key_Delete);
         } else {
-            EditCell(grid, model->index(row, refused == QLatin1String("INSERT") ? 0 : 1), shown[refused == QLatin1String("INSERT") ? 0 : 1]);
+            EditCell(grid, model->index(row, refused == QLatin1String("INSERT") ? 0 : 1),
+                     shown[refused == QLatin1String("INSERT") ? 0 : 1]);
         }
         grid->setCurrentIndex(model->index(row == 0 ? 1 : 0, 0));
         QTRY_COMPARE(answerer.Messages().size(), 1);
-        QVERIFY2(answerer.Messages().first().contains(kDictionaryFile) && answerer.Messages().first().contains(QStringLiteral("refused")),
+        QVERIFY2(answerer.Messages().first().contains(kDictionaryFile)
+                     && answerer.Messages().first().contains(QStringLiteral("refused")),
                  qPrintable(answerer.Messages().first()));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Lexora"));
         QCOMPARE(rowTexts(row), shown);
@@ -514,7 +524,8 @@ private slots:
         const QStringList shown = ColumnTexts(window_, 0);
         QVERIFY2(!shown.isEmpty() && shown.size() < many.size(), qPrintable(QString::number(shown.size())));
         const QString caption = window_->findChild<QLabel*>(QStringLiteral("Caption"))->text();
-        QVERIFY2(caption.contains(kDictionaryFile) && caption.contains(QStringLiteral("malformed")), qPrintable(caption));
+        QVERIFY2(caption.contains(kDictionaryFile) && caption.contains(QStringLiteral("malformed")),
+                 qPrintable(caption));
     }
 
     void unusableFile_data()
@@ -574,7 +585,8 @@ private slots:
         Type(SearchBox(window_, 0), QStringLiteral("č"));
         QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted({"čaj", "Čerešňa"}));
         QCOMPARE(caption->text(), QStringLiteral("Angličtina"));
-        EditCell(window_->findChild<QTableView*>(QStringLiteral("DBGrid1")), ModelOf(window_)->index(0, 1), QStringLiteral("green tea"));
+        EditCell(window_->findChild<QTableView*>(QStringLiteral("DBGrid1")), ModelOf(window_)->index(0, 1),
+                 QStringLiteral("green tea"));
         window_->StoreEdits();
         QVERIFY(FileRows(kDictionaryFile).contains(QStringList{"čaj", "green tea"}));
     }
@@ -603,13 +615,15 @@ private slots:
         const QColor black = common::FromBgr(0x00000000);
         const QColor searchBoxBase = SearchBox(window_, 0)->palette().color(QPalette::Base);
         for (const char* name : {"MainFrm", "Frame1", "Label1", "Label2", "DBGrid1"}) {
-            auto* control = name == QByteArray("MainFrm") ? window_.data() : window_->findChild<QWidget*>(QLatin1String(name));
+            auto* control =
+                name == QByteArray("MainFrm") ? window_.data() : window_->findChild<QWidget*>(QLatin1String(name));
             common::SetBackground(control, black);
         }
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         QCOMPARE(grid->palette().color(QPalette::Base), black);
         QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::white));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
         QCOMPARE(SearchBox(window_, 0)->palette().color(QPalette::Base), searchBoxBase);
         QVERIFY(grid->horizontalHeader()->palette().color(QPalette::Button) != black);
 

@@ -22,13 +22,13 @@ const QString kNull = QStringLiteral("<Null>");
 // The Slovak column in Slovak alphabetical order, written out by hand: a Null first; accents, then
 // letter case, only where the letters are alike; ä, č, ch, dz, dž and ž letters of their own.
 const QStringList kSlovakOrder{
-    kNull,    "abeceda",   "Abelová",  "Ábelová",   "Ärkov",     "Bánovce", "Cífer",  "Čadca",   "Dubnica", "Ďurkov",
-    "Dzianiny", "Džarkovo", "Hurbanovo", "Chtelnica", "Ihľany", "zvolen", "Zvolen", "zvončín", "Žilina",
+    kNull,      "abeceda",  "Abelová",   "Ábelová",   "Ärkov",  "Bánovce", "Cífer",  "Čadca",   "Dubnica", "Ďurkov",
+    "Dzianiny", "Džarkovo", "Hurbanovo", "Chtelnica", "Ihľany", "zvolen",  "Zvolen", "zvončín", "Žilina",
 };
 // The English column in English alphabetical order: no letters of its own for accents or "ch".
 const QStringList kEnglishOrder{
-    kNull, "Ábel",  "apple", "Apple", "banana", "cherry", "Chile", "cz",    "dog",   "Dog",
-    "éclair", "Eclipse", "hat", "ice", "zebra", "Zebra", "Žofia", "Zulu", "Zürich",
+    kNull,    "Ábel",    "apple", "Apple", "banana", "cherry", "Chile", "cz",   "dog",    "Dog",
+    "éclair", "Eclipse", "hat",   "ice",   "zebra",  "Zebra",  "Žofia", "Zulu", "Zürich",
 };
 
 // The pairs of the two lists, stored in another order than either.
@@ -37,7 +37,8 @@ QList<Pair> Words()
     QList<Pair> words;
     for (qsizetype i = 0; i < kSlovakOrder.size(); ++i) {
         const auto value = [](const QString& text) { return text == kNull ? QVariant() : QVariant(text); };
-        words << Pair{value(kSlovakOrder.at((i * 7) % kSlovakOrder.size())), value(kEnglishOrder.at((i * 5) % kEnglishOrder.size()))};
+        words << Pair{value(kSlovakOrder.at((i * 7) % kSlovakOrder.size())),
+                      value(kEnglishOrder.at((i * 5) % kEnglishOrder.size()))};
     }
     return words;
 }
@@ -89,7 +90,8 @@ void MakeFileWithKeysOfAnotherIcu(const QString& path)
 {
     namespace schema = common::schema;
     QString table = QString::fromLatin1(schema::kLookupWordPairTableSql);
-    table.replace(QRegularExpression(QStringLiteral("GENERATED ALWAYS AS \\(\\w+_sort_key\\(\\w+\\)\\) STORED")), QString());
+    table.replace(QRegularExpression(QStringLiteral("GENERATED ALWAYS AS \\(\\w+_sort_key\\(\\w+\\)\\) STORED")),
+                  QString());
     QStringList statements{table};
     QDir().mkpath(QFileInfo(path).absolutePath());
     for (const char* sql : {schema::kLookupIndexesSql, schema::kLookupViewsSql})
@@ -100,7 +102,8 @@ void MakeFileWithKeysOfAnotherIcu(const QString& path)
     db.setDatabaseName(path);
     QVERIFY(db.open() && common::RegisterSqlFunctions(db));
     QSqlQuery insert(db);
-    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO Anglictina (Cesky, Anglicky, CeskySortKey, AnglickySortKey) VALUES (?, ?, ?, ?)")));
+    QVERIFY(insert.prepare(
+        QStringLiteral("INSERT INTO Anglictina (Cesky, Anglicky, CeskySortKey, AnglickySortKey) VALUES (?, ?, ?, ?)")));
     const auto olderKey = [](common::Alphabet alphabet, const QVariant& text) {
         if (text.isNull())
             return QVariant();
@@ -149,6 +152,7 @@ private slots:
     {
         QTest::addColumn<QString>("earlier");
         QTest::addColumn<QString>("later");
+        // clang-format off
         QTest::newRow("á after a") << "Abelová" << "Ábelová";
         QTest::newRow("ä after every a") << "Ábelová" << "Ärkov";
         QTest::newRow("Ábelová before Bánovce") << "Ábelová" << "Bánovce";
@@ -161,6 +165,7 @@ private slots:
         QTest::newRow("letter case after the letters") << "Zvolen" << "zvončín";
         QTest::newRow("small letter first") << "zvolen" << "Zvolen";
         QTest::newRow("ž last") << "zvončín" << "Žilina";
+        // clang-format on
     }
 
     void headingClickSortsAlphabetically()

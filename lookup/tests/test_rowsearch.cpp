@@ -121,10 +121,12 @@ private slots:
             search_->More(id, 1);
         {
             const lookup::RowSearch::Pause pause(*search_);
-            common::SqliteFile file(path_, common::FileAccess::Write, QStringLiteral("writer"), &common::SlovakFileWording);
+            common::SqliteFile file(path_, common::FileAccess::Write, QStringLiteral("writer"),
+                                    &common::SlovakFileWording);
             QSqlQuery update(file.Db());
-            QVERIFY2(update.exec(QStringLiteral("UPDATE Anglictina SET Cesky = 'zmenené ' || rowid WHERE rowid IN (5, 50)")),
-                     qPrintable(update.lastError().text()));
+            QVERIFY2(
+                update.exec(QStringLiteral("UPDATE Anglictina SET Cesky = 'zmenené ' || rowid WHERE rowid IN (5, 50)")),
+                qPrintable(update.lastError().text()));
         }
         if (endless)
             return;  // the endless search goes on looking until the search is destroyed
@@ -142,8 +144,10 @@ private slots:
         QTest::addColumn<bool>("missingFile");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("reason");
+        // clang-format off
         QTest::newRow("missing file") << true << kInOrder << QStringLiteral("neexistuje");
         QTest::newRow("unknown table") << false << QStringLiteral("SELECT * FROM Nikde") << QStringLiteral("no such table");
+        // clang-format on
     }
 
     void failureIsReported()

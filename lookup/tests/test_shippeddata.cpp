@@ -59,7 +59,8 @@ private slots:
         QTemporaryDir folder;
         Write(folder.filePath(QStringLiteral("test.index")), index);
         Write(folder.filePath(QStringLiteral("test.dict")), dict);
-        QCOMPARE(testsupport::RunTool({"freedict", "Slovnik.slo", "test.index", "test.dict"}, folder.path()).exitCode, 0);
+        QCOMPARE(testsupport::RunTool({"freedict", "Slovnik.slo", "test.index", "test.dict"}, folder.path()).exitCode,
+                 0);
 
         const QList<QStringList> rows = FileRows(folder.filePath(QStringLiteral("Slovnik.slo")));
         const QList<QStringList> expected{
@@ -82,7 +83,8 @@ private slots:
 
     void debianDictionary()
     {
-        if (!QFile::exists(kFreedict + QStringLiteral(".index")) || !QFile::exists(kFreedict + QStringLiteral(".dict.dz")))
+        if (!QFile::exists(kFreedict + QStringLiteral(".index"))
+            || !QFile::exists(kFreedict + QStringLiteral(".dict.dz")))
             QSKIP("Debian's dict-freedict-slk-eng is not installed");
         QTemporaryDir run;
         QCOMPARE(RunScript(QStringLiteral("30-dictionary.sh"), run.path()), 0);
@@ -119,12 +121,15 @@ private slots:
             for (const QStringList& row : source)
                 QVERIFY2(distinct.contains(row), qPrintable(row.join(u';')));
         }
-        QCOMPARE(distinct, QSet<QStringList>(geonames.cbegin(), geonames.cend()) + QSet<QStringList>(districts.cbegin(), districts.cend()));
+        QCOMPARE(distinct,
+                 QSet<QStringList>(geonames.cbegin(), geonames.cend())
+                     + QSet<QStringList>(districts.cbegin(), districts.cend()));
 
         // Tarvik finds a district town GeoNames lacks, a village with an accented capital, and a village.
         QVERIFY(QDir::setCurrent(run.path()));
         auto* window = new lookup::LookupWindow(lookup::Configuration::Postcodes);
-        for (const auto& [town, postcode] : {std::pair("Nitra", "949 01"), std::pair("Ábelová", "985 13"), std::pair("Abovce", "980 44")}) {
+        for (const auto& [town, postcode] :
+             {std::pair("Nitra", "949 01"), std::pair("Ábelová", "985 13"), std::pair("Abovce", "980 44")}) {
             SearchBox(window, 0)->setText(QString::fromUtf8(town));
             QVERIFY2(ColumnTexts(window, 0).contains(QString::fromUtf8(town)), town);
             QVERIFY2(ColumnTexts(window, 1).contains(QString::fromUtf8(postcode)), postcode);
@@ -166,7 +171,8 @@ private slots:
         QCOMPARE(QDir(run.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing half-made left
 
         // The script keeps a lesson that is there, with the pupil's edits in it.
-        files::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")), {{QStringLiteral("kite"), QStringLiteral("šarkan")}});
+        files::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")),
+                          {{QStringLiteral("kite"), QStringLiteral("šarkan")}});
         QCOMPARE(RunScript(QStringLiteral("21-kde-lessons.sh"), run.path()), 0);
         QCOMPARE(FileRows(run.filePath(QStringLiteral("lekcia-lahka.ang"))).size(), easy.size() + 1);
     }

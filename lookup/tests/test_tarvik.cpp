@@ -59,7 +59,8 @@ private slots:
         folder_.emplace();
         QVERIFY(folder_->IsValid());
         MakeFile(kPostcodesFile, files::FileKind::Postcodes,
-                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")}, {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
+                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                  {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
     }
 
     void cleanup()
@@ -78,10 +79,12 @@ private slots:
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(window_->windowFlags() & Qt::FramelessWindowHint));
 
-        QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("Frame1"))->geometry(), common::TwipsRect(0, 0, 7695, 495));
+        QCOMPARE(window_->findChild<QGroupBox*>(QStringLiteral("Frame1"))->geometry(),
+                 common::TwipsRect(0, 0, 7695, 495));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Mesto:"));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Tarvik:"));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry(), common::TwipsRect(3720, 240, 735, 200));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry(),
+                 common::TwipsRect(3720, 240, 735, 200));
         QCOMPARE(SearchBox(window_, 0)->geometry(), common::TwipsRect(720, 155, 1935, 285));
         QCOMPARE(SearchBox(window_, 1)->geometry(), common::TwipsRect(4200, 155, 2055, 285));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -189,11 +192,13 @@ private slots:
         QTest::addColumn<QStringList>("schema");
         QTest::addColumn<QString>("startCaption");
         QTest::addColumn<QString>("typedCaption");  // after typing into the first search box
+                                                    // clang-format off
         QTest::newRow("no saved query")
             << QStringList{"CREATE TABLE Anglictina (Anglicky TEXT, Cesky TEXT)"}
             << QStringLiteral("V súbore „rsp.dat“ nie je uložený dotaz „Datum“.") << QStringLiteral("Tarvik");
         QTest::newRow("no word-pair table")
             << QStringList{"CREATE TABLE Mesta (Nazov TEXT, Psc TEXT)",
+                                                    // clang-format on
                            "CREATE VIEW Datum AS SELECT rowid AS RowKey, Nazov AS Cesky, Psc AS Anglicky FROM Mesta"}
             << QStringLiteral("Tarvik") << QStringLiteral("V súbore „rsp.dat“ nie je tabuľka „Anglictina“.");
         QTest::newRow("a column missing")
@@ -228,8 +233,9 @@ private slots:
         QVERIFY(!towns.isEmpty());
         MakeFile(kPostcodesFile, files::FileKind::Postcodes, towns);
         const auto countStarting = [&](const QString& prefix) {
-            return std::count_if(towns.begin(), towns.end(),
-                                 [&](const Pair& town) { return town.slovak.toString().startsWith(prefix, Qt::CaseInsensitive); });
+            return std::count_if(towns.begin(), towns.end(), [&](const Pair& town) {
+                return town.slovak.toString().startsWith(prefix, Qt::CaseInsensitive);
+            });
         };
 
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
@@ -250,7 +256,8 @@ private slots:
         const QByteArray folder = folder_->Native("PS\xc8");
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         QCOMPARE(::chdir(folder.constData()), 0);
-        files::CreateFile(kPostcodesFile, files::FileKind::Postcodes, {{QStringLiteral("949 01"), QStringLiteral("Nitra")}});
+        files::CreateFile(kPostcodesFile, files::FileKind::Postcodes,
+                          {{QStringLiteral("949 01"), QStringLiteral("Nitra")}});
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         QCOMPARE(ColumnTexts(window_, 0), QStringList{QStringLiteral("Nitra")});
         QCOMPARE(testsupport::NativeEntries(folder), QList<QByteArray>{"rsp.dat"});

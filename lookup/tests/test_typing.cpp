@@ -27,8 +27,8 @@ QList<Pair> Words()
     QList<Pair> words;
     for (int i = 0; i < kWords; ++i) {
         const QVariant slovak = i % 97 == 0 ? QVariant()
-                                : i % 7 == 0 ? QVariant(QStringLiteral("%1 slov").arg(i))
-                                             : QVariant(QStringLiteral("slovo %1 mesto").arg(i));
+            : i % 7 == 0                    ? QVariant(QStringLiteral("%1 slov").arg(i))
+                                            : QVariant(QStringLiteral("slovo %1 mesto").arg(i));
         words << Pair{slovak, QStringLiteral("word %1").arg(i)};
     }
     return words;
@@ -77,7 +77,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys");  // "\b" erases
         QTest::addColumn<bool>("waitEachTime");
-        const QStringList keys{"*", "e", "*", "9", "\b", "\b", "\b", "\b", "#", "#", "\b", "\b", "s", "l", "o", "v", "o", " ", "1"};
+        const QStringList keys{"*",  "e",  "*", "9", "\b", "\b", "\b", "\b", "#", "#",
+                               "\b", "\b", "s", "l", "o",  "v",  "o",  " ",  "1"};
         QTest::newRow("faster than the rows") << keys << false;
         QTest::newRow("after the rows") << keys << true;
     }

@@ -21,7 +21,8 @@ private:
         if (kind == QLatin1String("vocabulary"))
             files::CreateFile(path, files::FileKind::Vocabulary, {{QStringLiteral("house"), QStringLiteral("dom")}});
         else if (kind == QLatin1String("hangman"))
-            files::CreateFile(path, files::FileKind::Hangman, {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}});
+            files::CreateFile(path, files::FileKind::Hangman,
+                              {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}});
         else if (kind == QLatin1String("dictionary"))
             files::CreateFile(path, files::FileKind::Dictionary, {{QStringLiteral("house"), QStringLiteral("dom")}});
         else if (kind == QLatin1String("foreign"))
@@ -61,8 +62,9 @@ private slots:
         // the package's file beside the system's, merged by update-mime-database.
         const QString mime = folder_.filePath(QStringLiteral("share/mime"));
         QVERIFY(QDir().mkpath(mime + QStringLiteral("/packages")));
-        for (const QString& package : {QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
-                                       QStringLiteral(LEXORA_SOURCE_DIR "/packaging/mime/packages/sk.lexora.Lexora.xml")}) {
+        for (const QString& package :
+             {QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+              QStringLiteral(LEXORA_SOURCE_DIR "/packaging/mime/packages/sk.lexora.Lexora.xml")}) {
             QVERIFY2(QFile::copy(package, mime + QStringLiteral("/packages/") + QFileInfo(package).fileName()),
                      qPrintable(package));
         }
@@ -75,6 +77,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("type");
+        // clang-format off
         QTest::newRow("lesson") << "lekcia1.ang" << "vocabulary" << "application/x-lexora-vocabulary";
         QTest::newRow("lesson without extension") << "lekcia1" << "vocabulary" << "application/x-lexora-vocabulary";
         QTest::newRow("lesson under another name") << "lekcia1.db" << "vocabulary" << "application/x-lexora-vocabulary";
@@ -83,6 +86,7 @@ private slots:
         QTest::newRow("another kind of ours") << "Slovnik.slo" << "dictionary" << "application/vnd.sqlite3";
         QTest::newRow("foreign database") << "cudzi.db" << "foreign" << "application/vnd.sqlite3";
         QTest::newRow("manual page") << "ls.1" << "troff" << "application/x-troff-man";
+        // clang-format on
     }
     void fileTypes()
     {

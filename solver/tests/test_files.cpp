@@ -61,6 +61,7 @@ void TestFiles::loadPuzzle_data()
     QTest::addColumn<QStringList>("rows");
 
     const QStringList abc = {"ABC", "DE ", "FGH"};
+    // clang-format off
     QTest::newRow("CR LF") << QByteArray("abc\r\nde\r\nfgh\r\n") << abc;
     QTest::newRow("no final line break") << QByteArray("abc\r\nde\r\nfgh") << abc;
     QTest::newRow("lone CR") << QByteArray("abc\rde\rfgh\r") << abc;
@@ -75,6 +76,7 @@ void TestFiles::loadPuzzle_data()
     QTest::newRow("spaces and tabs are cells") << QByteArray("a b\tc\r\n") << QStringList{"A B\tC"};
     QTest::newRow("empty file") << QByteArray() << QStringList();
     QTest::newRow("only line breaks") << QByteArray("\r\n\r\n\n\r") << QStringList();
+    // clang-format on
 
     const QByteArray line35(35, 'x');
     QTest::newRow("35-character first line")
@@ -182,11 +184,14 @@ void TestFiles::decoding_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("utf8");
 
+    // clang-format off
     QTest::newRow("ASCII") << QByteArray("ab") << QString("ab") << true;
     QTest::newRow("byte-order mark dropped at start only")
         << QByteArray("\xEF\xBB\xBF" "a" "\xEF\xBB\xBF") << QString("a\uFEFF") << true;
     QTest::newRow("four-byte character is one") << QByteArray("a\xF0\x9F\x98\x80") << QString("a😀") << true;
+    // clang-format on
     // Each of these is not UTF-8, so every byte is one Windows-1250 character.
+    // clang-format off
     QTest::newRow("lone high byte") << QByteArray("\xE1z") << QString("áz") << false;
     QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString("ŔŻ") << false;
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString("í\u00A0€") << false;
@@ -194,6 +199,7 @@ void TestFiles::decoding_data()
     QTest::newRow("cut short at the end") << QByteArray("ab\xC3") << QString("abĂ") << false;
     QTest::newRow("invalid only at the end of a long file")
         << QByteArray(100000, 'a') + "\xE8" << QString(100000, 'a') + "č" << false;
+    // clang-format on
 }
 
 void TestFiles::decoding()
@@ -217,6 +223,7 @@ void TestFiles::wordListItems_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("items");
 
+    // clang-format off
     QTest::newRow("one per line, CR LF") << QByteArray("AB\r\nCD\r\n") << QStringList{"AB", "CD"};
     QTest::newRow("LF and lone CR") << QByteArray("AB\nCD\rEF") << QStringList{"AB", "CD", "EF"};
     QTest::newRow("commas") << QByteArray("AB,CD,EF\r\n") << QStringList{"AB", "CD", "EF"};
@@ -233,6 +240,7 @@ void TestFiles::wordListItems_data()
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + QString("ČAJ\r\nĽAD").toUtf8() << QStringList{"ČAJ", "ĽAD"};
     QTest::newRow("Windows-1250") << QByteArray("\xC8" "AJ\r\n\xBC" "AD") << QStringList{"ČAJ", "ĽAD"};
+    // clang-format on
 }
 
 void TestFiles::wordListItems()

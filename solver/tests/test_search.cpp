@@ -82,6 +82,7 @@ void TestSearch::searchWord_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QStringList>("marks");
 
+    // clang-format off
     QTest::newRow("twice, in different directions")
         << QStringList{"CATX", "AXXX", "TXXX"} << "CAT" << QStringList{"###.", "#...", "#..."};
     QTest::newRow("palindrome marked once from both ends")
@@ -97,6 +98,7 @@ void TestSearch::searchWord_data()
     QTest::newRow("accented letters") << QStringList{"ČAJ"} << "ČAJ" << QStringList{"###"};
     QTest::newRow("one character") << QStringList{"AB"} << "A" << QStringList{".."};
     QTest::newRow("empty word") << QStringList{"A B"} << "" << QStringList{"..."};
+    // clang-format on
     // The second row is filled up with spaces to the width of the first.
     QTest::newRow("trailing space matches fill-up spaces")
         << QStringList{"ABCD", "CA"} << "CA " << QStringList{"....", "###."};
@@ -153,7 +155,8 @@ void TestSearch::canonicalData_data()
     for (const QJsonValue& value : cases) {
         const QJsonObject c = value.toObject();
         QStringList rows;
-        for (const QJsonValue& row : c.value(QStringLiteral("input")).toObject().value(QStringLiteral("grid")).toArray())
+        for (const QJsonValue& row :
+             c.value(QStringLiteral("input")).toObject().value(QStringLiteral("grid")).toArray())
             rows << row.toString();
         const QJsonObject expected = c.value(QStringLiteral("expected")).toObject();
         for (auto it = expected.begin(); it != expected.end(); ++it) {
@@ -162,7 +165,8 @@ void TestSearch::canonicalData_data()
                 // The suite counts rows and columns from 1.
                 const auto cell = [&](const char* end) {
                     const QJsonObject p = it.value().toObject().value(QLatin1String(end)).toObject();
-                    return QPoint(p.value(QStringLiteral("column")).toInt() - 1, p.value(QStringLiteral("row")).toInt() - 1);
+                    return QPoint(p.value(QStringLiteral("column")).toInt() - 1,
+                                  p.value(QStringLiteral("row")).toInt() - 1);
                 };
                 marks = Segment(int(rows.size()), int(rows.front().size()), cell("start"), cell("end"));
             }
@@ -190,8 +194,10 @@ void TestSearch::puzzlesLeaveTheirLetters_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("result");
 
+    // clang-format off
     QTest::newRow("easy") << "crucipuzzle-easy-en.txt" << "TEST";
     QTest::newRow("medium") << "crucipuzzle-medium-it.txt" << "ILTEMPOLIBERO";
+    // clang-format on
 }
 
 void TestSearch::puzzlesLeaveTheirLetters()
@@ -217,7 +223,8 @@ void TestSearch::rosettaExample()
     // Grid lines: a row number, then the letters apart; word lines: pairs of a word, its start and its
     // end as (column,row), counted from 0.
     const QString text = ReadText(kWordSearchData + "rosetta-word-search-example.txt");
-    const QRegularExpression gridLine(QStringLiteral("^\\d+((?:\\s+[A-Za-z])+)\\s*$"), QRegularExpression::MultilineOption);
+    const QRegularExpression gridLine(QStringLiteral("^\\d+((?:\\s+[A-Za-z])+)\\s*$"),
+                                      QRegularExpression::MultilineOption);
     QStringList rows;
     for (auto m = gridLine.globalMatch(text); m.hasNext();)
         rows << m.next().captured(1).remove(QRegularExpression(QStringLiteral("\\s")));

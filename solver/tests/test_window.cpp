@@ -110,6 +110,7 @@ void TestWindow::startState_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("visible");
 
+    // clang-format off
     QTest::newRow("Image1") << "Image1" << "" << true << true;
     QTest::newRow("RichTextBox1") << "RichTextBox1" << "" << true << false;
     QTest::newRow("Label1") << "Label1" << "Výsledok" << true << true;
@@ -127,6 +128,7 @@ void TestWindow::startState_data()
     QTest::newRow("Pomoc") << "Pomoc" << "&Pomoc" << true << false;
     QTest::newRow("Pomocnik") << "Pomocnik" << "&Pomocník" << true << true;
     QTest::newRow("Oprog") << "Oprog" << "&O programe" << true << true;
+    // clang-format on
 }
 
 void TestWindow::startState()
@@ -231,11 +233,17 @@ void TestWindow::resetTakesBackMarks()
 
 void TestWindow::resultShowsTheCellsOwnCharacters()
 {
-    QVERIFY(!fixtures::WriteFile(dir_.path(), "controls.txt", "a\tb\r\nc\x01" "d\r\n").isEmpty());
+    QVERIFY(!fixtures::WriteFile(dir_.path(), "controls.txt",
+                                 "a\tb\r\nc\x01"
+                                 "d\r\n")
+                 .isEmpty());
     QVERIFY(driver::Choose(*window_, "OtvOsm", "controls.txt"));
     // The grid keeps its columns with a stand-in; the result box has room for the character itself.
-    QCOMPARE(Find<QTextEdit>(window_.get(), "RichTextBox1")->toPlainText(), QStringLiteral("A \uFFFD B \nC \uFFFD D \n"));
-    QCOMPARE(Find<QPlainTextEdit>(window_.get(), "Text1")->toPlainText(), QStringLiteral("A\tBC\x01" "D"));
+    QCOMPARE(Find<QTextEdit>(window_.get(), "RichTextBox1")->toPlainText(),
+             QStringLiteral("A \uFFFD B \nC \uFFFD D \n"));
+    QCOMPARE(Find<QPlainTextEdit>(window_.get(), "Text1")->toPlainText(),
+             QStringLiteral("A\tBC\x01"
+                            "D"));
 }
 
 void TestWindow::wordList()
@@ -307,8 +315,10 @@ void TestWindow::puzzleFromTheCommandLine_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QStringList>("messages");
+    // clang-format off
     QTest::newRow("puzzle") << "puzzle.txt" << "A B C \nD E   \nF G H \n" << QStringList();
     QTest::newRow("missing") << "chyba.txt" << "" << QStringList{"Chyba pri otváraní súboru!"};
+    // clang-format on
 }
 
 void TestWindow::puzzleFromTheCommandLine()
@@ -451,7 +461,8 @@ void TestWindow::helpPages()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Find<QAction>(window_.get(), "Pomocnik")->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(dir_.path()).filePath(QStringLiteral("vortana.htm")))});
+    QCOMPARE(recorder.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QDir(dir_.path()).filePath(QStringLiteral("vortana.htm")))});
     QCOMPARE(Find<QAction>(window_.get(), "Pomocnik")->shortcut(), QKeySequence(QKeySequence::HelpContents));
     QVERIFY(answerer_->seen.isEmpty());
 }

@@ -50,7 +50,8 @@ SmallFileSystem::SmallFileSystem(const QString& folder, qint64 bytes) : folder_(
     const QByteArray options = "size=" + QByteArray::number(bytes);
     mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
     if (!mounted_)
-        problem_ = QStringLiteral("a small tmpfs cannot be mounted here (it needs root): %1").arg(qt_error_string(errno));
+        problem_ =
+            QStringLiteral("a small tmpfs cannot be mounted here (it needs root): %1").arg(qt_error_string(errno));
 }
 
 SmallFileSystem::~SmallFileSystem()

@@ -47,7 +47,8 @@ void ModalAnswerer::Poll()
             input->reject();
         }
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        seen.append({QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0});
+        seen.append(
+            {QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0});
         const std::optional<FileAnswer> answer = files_.isEmpty() ? std::nullopt : files_.dequeue();
         if (answer)
             AnswerFile(dialog, *answer);

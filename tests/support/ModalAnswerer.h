@@ -20,10 +20,10 @@ class ModalAnswerer : public QObject {
 
 public:
     struct Seen {
-        QString kind;   // "message", "input" or "file"
+        QString kind;  // "message", "input" or "file"
         QString title;
-        QString text;   // a message's text, an input box's prompt, a file dialog's name filters
-        int icon = 0;   // QMessageBox::Icon of a message box
+        QString text;                          // a message's text, an input box's prompt, a file dialog's name filters
+        int icon = 0;                          // QMessageBox::Icon of a message box
         Qt::TextFormat format = Qt::AutoText;  // how a message box reads its text: rich text or as typed
     };
 

@@ -108,8 +108,10 @@ QStringList FormerLookupSchema(int kind)
         QStringLiteral("CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey)"),
         QStringLiteral("CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey)"),
         QStringLiteral("CREATE VIEW Datum AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina"),
-        QStringLiteral("CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskyKey"),
-        QStringLiteral("CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickyKey"),
+        QStringLiteral(
+            "CREATE VIEW Cesky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY CeskyKey"),
+        QStringLiteral(
+            "CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, Anglicky FROM Anglictina ORDER BY AnglickyKey"),
         QStringLiteral("PRAGMA application_id = 1280856641"),
         QStringLiteral("PRAGMA user_version = %1").arg(kind),
     };
@@ -133,8 +135,8 @@ void DamageSecondHalf(const QString& path)
 
 void DamageTablePage(const QString& path, const QString& table)
 {
-    const QVariantList root =
-        ColumnValues(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+    const QVariantList root = ColumnValues(
+        path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
     QFile file(path);
     if (root.size() != 1 || !file.open(QIODevice::ReadWrite))
         throw std::runtime_error("cannot open the table " + table.toStdString() + " in " + path.toStdString());

@@ -77,7 +77,8 @@ void CliTest::helpExplainsEveryCommand()
         const QString usage = QStringLiteral("dbtool %1 %2").arg(name, QLatin1String(command->usage));
         QVERIFY2(all.out.contains(usage), qPrintable(name));
         // Every command shows at least one example of its use.
-        QVERIFY2(QString::fromUtf8(command->help).contains(QStringLiteral("\n  dbtool %1").arg(name)), qPrintable(name));
+        QVERIFY2(QString::fromUtf8(command->help).contains(QStringLiteral("\n  dbtool %1").arg(name)),
+                 qPrintable(name));
 
         for (const QStringList& asked : {QStringList{"help", name}, QStringList{name, "--help"}}) {
             const Result one = Tool(asked);
@@ -119,6 +120,7 @@ void CliTest::badLineWritesNothing_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("line");
 
+    // clang-format off
     QTest::newRow("import, a field too many") << QStringList{"import", "lesson.ang", "bad.csv"}
                                               << QByteArray("cat,mačka\ncow,krava\nox,vol,extra\n") << "line 3:";
     QTest::newRow("import, quote not closed")
@@ -129,6 +131,7 @@ void CliTest::badLineWritesNothing_data()
                                                 << QByteArray("pes,zviera\nkon,zviera\nmačka,zviera\n") << "line 3:";
     QTest::newRow("import, word never guessed") << QStringList{"import", "lesson.man", "bad.csv"}
                                                 << QByteArray("word,clue\nMouse,myš\n") << "line 2:";
+    // clang-format on
 }
 
 void CliTest::badLineWritesNothing()
@@ -156,6 +159,7 @@ void CliTest::wrongCommandLines_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("nothing") << QStringList{} << "no command";
     QTest::newRow("unknown command") << QStringList{"frob"} << "unknown command";
     QTest::newRow("unknown kind") << QStringList{"create", "lexicon", "x.ang"} << "unknown kind";
@@ -167,6 +171,7 @@ void CliTest::wrongCommandLines_data()
     QTest::newRow("kvtml of postcodes") << QStringList{"kvtml", "postcodes", "rsp.dat", "a.kvtml"} << "KIND";
     QTest::newRow("kvtml pair of three") << QStringList{"kvtml", "vocabulary", "x.ang", "--pair", "a", "b", "c"} << "--pair";
     QTest::newRow("kvtml pair for hangman") << QStringList{"kvtml", "hangman", "x.man", "--pair", "a", "b"} << "--pair";
+    // clang-format on
 }
 
 void CliTest::wrongCommandLines()
@@ -233,10 +238,10 @@ void CliTest::kvtmlPairsTwoWordLists()
 {
     const auto list = [](const char* locale, const QStringList& words) {
         QByteArray xml = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><locale>" + QByteArray(locale)
-                       + "</locale></identifier></identifiers><entries>";
+            + "</locale></identifier></identifiers><entries>";
         for (qsizetype id = 0; id < words.size(); ++id)
             xml += "<entry id=\"" + QByteArray::number(id) + "\"><translation id=\"0\"><text>" + words.at(id).toUtf8()
-                 + "</text></translation></entry>";
+                + "</text></translation></entry>";
         return xml + "</entries></kvtml>";
     };
     Write(QStringLiteral("sk.kvtml"), list("sk", {"voda", "rieka", "les"}));
@@ -244,7 +249,8 @@ void CliTest::kvtmlPairsTwoWordLists()
     const Result result = Tool({"kvtml", "vocabulary", "lesson.ang", "--pair", "sk.kvtml", "en.kvtml"});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains(QStringLiteral("2 rows from 2 files (1 skipped")), qPrintable(result.out));
-    QCOMPARE(files::ReadRows(Path(QStringLiteral("lesson.ang"))), (QList<QVariantList>{{"water", "voda"}, {"river", "rieka"}}));
+    QCOMPARE(files::ReadRows(Path(QStringLiteral("lesson.ang"))),
+             (QList<QVariantList>{{"water", "voda"}, {"river", "rieka"}}));
 }
 
 void CliTest::exportKeepsAnExistingOutput()

@@ -18,7 +18,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder_;
 
-    Result Tool(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    Result Tool(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         return testsupport::RunTool(arguments, folder_->path(), {}, environment);
     }
@@ -54,10 +55,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("soundFolder");  // where the sounds go, from the database's folder
+        // clang-format off
         QTest::newRow("sounds beside the file") << QStringList{"kurz/lekcia.dat", "vety.txt"} << "lekcia";
         QTest::newRow("sounds in a folder named")
             << QStringList{"kurz/lekcia.dat", "vety.txt", "kurz/zvuky", "--voice", "en-us", "--speed", "120"} << "zvuky";
         QTest::newRow("sounds in a folder elsewhere") << QStringList{"kurz/lekcia.dat", "vety.txt", "ine"} << "../ine";
+        // clang-format on
     }
     void makes()
     {
@@ -66,7 +69,8 @@ private slots:
         if (!HasSpeaker())
             QSKIP("espeak-ng is not installed here");
         // A byte-order mark, Windows line ends, blank lines and spaces around a sentence.
-        Write(QStringLiteral("vety.txt"), "\xEF\xBB\xBFThe cat sleeps.  \r\n\r\n   \n  I like tea.\r\nDobrý deň, Ľuboš!");
+        Write(QStringLiteral("vety.txt"),
+              "\xEF\xBB\xBFThe cat sleeps.  \r\n\r\n   \n  I like tea.\r\nDobrý deň, Ľuboš!");
         QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("kurz")));
 
         const Result result = Tool(QStringList{QStringLiteral("dictation")} + arguments);

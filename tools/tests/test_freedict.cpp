@@ -19,6 +19,7 @@ void FreedictTest::indexLines_data()
     // The dictionary is one entry of 11 bytes: "pes\ndog\n" after three bytes of its own.
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("error");
+    // clang-format off
     QTest::newRow("the entry") << "pes\tD\tI\n" << "";
     QTest::newRow("one byte past the end") << "pes\tD\tJ\n" << "index line 1 points outside the dictionary";
     QTest::newRow("offset past the end") << "pes\tM\tA\n" << "index line 1 points outside the dictionary";
@@ -32,6 +33,7 @@ void FreedictTest::indexLines_data()
     QTest::newRow("not base 64") << "pes\tD\tI-\n" << "index line 1: the offset and length are not numbers in base 64";
     QTest::newRow("empty offset") << "pes\t\tI\n" << "index line 1: the offset and length are not numbers in base 64";
     QTest::newRow("two fields") << "pes\tD\n" << "index line 1 has not three fields";
+    // clang-format on
 }
 
 void FreedictTest::indexLines()

@@ -43,7 +43,8 @@ QByteArray ToolDamageTest::Bytes(const QString& name) const
 
 QStringList ToolDamageTest::Entries() const
 {
-    return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir_->path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void ToolDamageTest::MakeLesson(int rows)
@@ -64,10 +65,12 @@ void ToolDamageTest::damagedTableIsAnError_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("reason");
+    // clang-format off
     QTest::newRow("export to a file") << QStringList{"export", "lesson.ang", "lesson.csv"}
                                       << QStringLiteral("cannot read the table Anglictina: database disk image is malformed");
     QTest::newRow("export to standard output") << QStringList{"export", "lesson.ang"}
                                                << QStringLiteral("cannot read the table Anglictina: database disk image is malformed");
+    // clang-format on
     // The rows can still be counted through an index: info must not show the full count of a file
     // whose rows cannot be read.
     QTest::newRow("info") << QStringList{"info", "lesson.ang"} << QStringLiteral("is damaged: ");
@@ -110,8 +113,9 @@ void ToolDamageTest::lockedFileIsInUse()
         result = testsupport::RunTool(arguments, dir_->path());
     }
     QCOMPARE(result.exitCode, tools::kExitFailure);
-    QCOMPARE(result.err, QStringLiteral("dbtool: lesson.ang: is in use by another program; try again when it has let "
-                                        "the file go\n"));
+    QCOMPARE(result.err,
+             QStringLiteral("dbtool: lesson.ang: is in use by another program; try again when it has let "
+                            "the file go\n"));
     QCOMPARE(result.out, QString());
     QCOMPARE(Entries(), (QStringList{"lesson.ang", "more.csv"}));
     QCOMPARE(Bytes(QStringLiteral("lesson.ang")), before);
@@ -121,7 +125,8 @@ void ToolDamageTest::createClearsLeftoversOfAKilledRun()
 {
     // A killed create leaves its work file with a journal; an earlier one may have left an empty work
     // file, or a journal alone.
-    testsupport::ExecSql(Path(QStringLiteral(".lesson.ang.Ab12Cd")), {QStringLiteral("CREATE TABLE Anglictina (Anglicky, Cesky)")});
+    testsupport::ExecSql(Path(QStringLiteral(".lesson.ang.Ab12Cd")),
+                         {QStringLiteral("CREATE TABLE Anglictina (Anglicky, Cesky)")});
     testsupport::WriteFile(Path(QStringLiteral(".lesson.ang.Ab12Cd-journal")), QByteArray(512, '\x17'));
     testsupport::WriteFile(Path(QStringLiteral(".lesson.ang.Zz99zz")), {});
     testsupport::WriteFile(Path(QStringLiteral(".lesson.ang.Qq11qq-journal")), "journal");
@@ -152,9 +157,9 @@ void ToolDamageTest::createOnAFullDiskNamesTheTarget()
     testsupport::WriteFile(Path(QStringLiteral("words.csv")), csv);
 
     // The disk is full once the new file passes 16 KiB.
-    const testsupport::ToolBytes result = testsupport::RunToolOnBytes(
-        {"create", "vocabulary", "lesson.ang", "words.csv"}, dir_->path(), {},
-        [](QProcess& process) { testsupport::LimitFileSize(process, 16 * 1024); });
+    const testsupport::ToolBytes result =
+        testsupport::RunToolOnBytes({"create", "vocabulary", "lesson.ang", "words.csv"}, dir_->path(), {},
+                                    [](QProcess& process) { testsupport::LimitFileSize(process, 16 * 1024); });
     const QString err = QString::fromUtf8(result.err);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(err.startsWith(QStringLiteral("dbtool: lesson.ang: cannot be written: ")), qPrintable(err));

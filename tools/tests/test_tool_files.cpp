@@ -81,8 +81,9 @@ void ToolFilesTest::exportOnAFullDisk()
         Write("lesson.csv", "old,export\n");
     const QList<QByteArray> before = Entries();
 
-    const Result result = testsupport::RunToolOnBytes({"export", "lesson.ang", "lesson.csv", "--force"}, dir_->path(), {},
-                                            [](QProcess& process) { testsupport::LimitFileSize(process, 0); });
+    const Result result =
+        testsupport::RunToolOnBytes({"export", "lesson.ang", "lesson.csv", "--force"}, dir_->path(), {},
+                                    [](QProcess& process) { testsupport::LimitFileSize(process, 0); });
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, "dbtool: lesson.csv: cannot be written: " + qt_error_string(EFBIG).toUtf8() + '\n');
     QCOMPARE(Entries(), before);
@@ -99,7 +100,8 @@ void ToolFilesTest::exportOnARealFullDisk()
     files::CreateFile(dir_->filePath(QStringLiteral("lesson.ang")), FileKind::Vocabulary, ManyWords(5000));
     Write("small/lesson.csv", "old,export\n");
 
-    const Result result = testsupport::RunToolOnBytes({"export", "lesson.ang", "small/lesson.csv", "--force"}, dir_->path());
+    const Result result =
+        testsupport::RunToolOnBytes({"export", "lesson.ang", "small/lesson.csv", "--force"}, dir_->path());
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, QByteArray("dbtool: small/lesson.csv: cannot be written: No space left on device\n"));
     QCOMPARE(Bytes("small/lesson.csv"), QByteArray("old,export\n"));
@@ -155,8 +157,9 @@ void ToolFilesTest::namesThatAreNotUtf8()
     Write("vety.txt", "Hello.\n");
     result = testsupport::RunToolOnBytes({"dictation", "dikt\xe1t.dat", "vety.txt"}, dir_->path());
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.err, QByteArray("dbtool: dikt\xe1t.dat: the database names its sound files as text, so this "
-                                    "name must be UTF-8; choose another\n"));
+    QCOMPARE(result.err,
+             QByteArray("dbtool: dikt\xe1t.dat: the database names its sound files as text, so this "
+                        "name must be UTF-8; choose another\n"));
     QVERIFY(!Entries().contains("dikt\xe1t"));
 }
 

@@ -1,8 +1,8 @@
 #include "common/Collation.h"
+#include "files/WordFiles.h"
 #include "tests/support/DbTool.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SqlFixtures.h"
-#include "files/WordFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +33,8 @@ QByteArray Bytes(const QString& path)
 // Every row with its rowid, in stored order.
 QVariantList StoredRows(const QString& path)
 {
-    return testsupport::ColumnValues(path, QStringLiteral("SELECT rowid, Anglicky, Cesky FROM Anglictina ORDER BY rowid"));
+    return testsupport::ColumnValues(path,
+                                     QStringLiteral("SELECT rowid, Anglicky, Cesky FROM Anglictina ORDER BY rowid"));
 }
 
 // A postal-code file as an earlier dbtool made it, with the rows [code, town].
@@ -45,8 +46,14 @@ void MakeFormerFile(const QString& path, const QList<QVariantList>& rows)
 
 QList<QVariantList> Towns()
 {
-    return {{"985 13", "Ábelová"}, {"010 01", "Žilina"}, {"960 01", "Zvolen"}, {QVariant(), "Chtelnica"},
-            {"900 21", "Cífer"},   {"022 01", "Čadca"},  {"957 01", "Bánovce nad Bebravou"}, {"000 00", QVariant()}};
+    return {{"985 13", "Ábelová"},
+            {"010 01", "Žilina"},
+            {"960 01", "Zvolen"},
+            {QVariant(), "Chtelnica"},
+            {"900 21", "Cífer"},
+            {"022 01", "Čadca"},
+            {"957 01", "Bánovce nad Bebravou"},
+            {"000 00", QVariant()}};
 }
 
 }  // namespace
@@ -93,12 +100,16 @@ private slots:
     void keysOfAnotherIcuAreMadeAnew()
     {
         // Sort keys stored as plain values stand in for keys that another ICU version made.
-        testsupport::ExecSql(path_, {
-            QStringLiteral("CREATE TABLE Anglictina (Anglicky TEXT, Cesky TEXT, AnglickySortKey BLOB, CeskySortKey BLOB)"),
-            QStringLiteral("INSERT INTO Anglictina VALUES ('010 01', 'Žilina', x'00', x'00'), ('811 01', 'Bratislava', x'01', x'01')"),
-            QStringLiteral("PRAGMA application_id = 1280856641"),
-            QStringLiteral("PRAGMA user_version = %1").arg(kPostcodesKind),
-        });
+        testsupport::ExecSql(
+            path_,
+            {
+                QStringLiteral(
+                    "CREATE TABLE Anglictina (Anglicky TEXT, Cesky TEXT, AnglickySortKey BLOB, CeskySortKey BLOB)"),
+                QStringLiteral("INSERT INTO Anglictina VALUES ('010 01', 'Žilina', x'00', x'00'), ('811 01', "
+                               "'Bratislava', x'01', x'01')"),
+                QStringLiteral("PRAGMA application_id = 1280856641"),
+                QStringLiteral("PRAGMA user_version = %1").arg(kPostcodesKind),
+            });
         const QVariantList before = StoredRows(path_);
         QCOMPARE(files::Inspect(path_).keys.order, Order::Stale);
         QVERIFY(Tool({"info", path_}).out.contains(QStringLiteral("another ICU version")));
@@ -106,8 +117,10 @@ private slots:
         QCOMPARE(Tool({"upgrade", path_}).exitCode, 0);
         QCOMPARE(StoredRows(path_), before);
         QCOMPARE(files::Inspect(path_).keys.order, Order::Current);
-        const QVariantList keys = testsupport::ColumnValues(path_, QStringLiteral("SELECT Cesky, CeskySortKey FROM Anglictina"));
-        QCOMPARE(keys.at(1).toByteArray(), common::Collation::Of(common::Alphabet::Slovak)->SortKey(keys.at(0).toString()));
+        const QVariantList keys =
+            testsupport::ColumnValues(path_, QStringLiteral("SELECT Cesky, CeskySortKey FROM Anglictina"));
+        QCOMPARE(keys.at(1).toByteArray(),
+                 common::Collation::Of(common::Alphabet::Slovak)->SortKey(keys.at(0).toString()));
     }
 
     void aFailureInTheMiddleChangesNothing()
@@ -115,15 +128,16 @@ private slots:
         // More rows than SQLite keeps in memory, so that the new table is written while it is made.
         QList<QVariantList> rows;
         for (int i = 0; i < 40000; ++i)
-            rows << QVariantList{QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Mesto číslo %1").arg(i)};
+            rows << QVariantList{QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')),
+                                 QStringLiteral("Mesto číslo %1").arg(i)};
         MakeFormerFile(path_, rows);
         const QByteArray before = Bytes(path_);
 
         // The file may not grow: the disk is full as soon as the upgrade needs more room.
         const qint64 limit = (before.size() / 1024 + 1) * 1024;
-        const testsupport::ToolBytes full = testsupport::RunToolOnBytes(
-            {"upgrade", QFile::encodeName(path_)}, {}, {},
-            [limit](QProcess& process) { testsupport::LimitFileSize(process, limit); });
+        const testsupport::ToolBytes full =
+            testsupport::RunToolOnBytes({"upgrade", QFile::encodeName(path_)}, {}, {},
+                                        [limit](QProcess& process) { testsupport::LimitFileSize(process, limit); });
         QCOMPARE(full.exitCode, 1);
         QVERIFY2(full.err.contains("cannot be upgraded"), full.err.constData());
         // Nothing is left for the next reader to undo.
@@ -139,11 +153,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("change");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("column") << QStringList{"ALTER TABLE Anglictina ADD COLUMN Poznamka TEXT"} << "column of its own, \"Poznamka\"";
         QTest::newRow("index") << QStringList{"CREATE INDEX Moje ON Anglictina (Cesky)"} << "index of its own, \"Moje\"";
         QTest::newRow("trigger") << QStringList{"CREATE TRIGGER Pocitaj AFTER INSERT ON Anglictina BEGIN SELECT 1; END"}
                                  << "trigger of its own, \"Pocitaj\"";
         QTest::newRow("not a lookup file") << QStringList{"PRAGMA user_version = 1"} << "no dictionary or postal-code file";
+        // clang-format on
     }
 
     void refusesWhatItWouldLose()

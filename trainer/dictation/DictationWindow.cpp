@@ -7,9 +7,9 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
-#include "common/widgets/Readable.h"
 #include "common/widgets/Geometry.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/Readable.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -15,8 +15,9 @@ namespace trainer {
 namespace {
 
 const QString kCaption = QStringLiteral("Lexora");
-const QString kNoSoundOutput = QStringLiteral("Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), "
-                                              "preto sa veta neprehrá.");
+const QString kNoSoundOutput = QStringLiteral(
+    "Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), "
+    "preto sa veta neprehrá.");
 
 }  // namespace
 
@@ -27,8 +28,7 @@ bool MultimediaControl::HasSoundOutput()
 
 MultimediaControl::MultimediaControl(QWidget* window, OutputCheck hasOutput)
     : MediaControl(window), window_(window), hasOutput_(std::move(hasOutput))
-{
-}
+{}
 
 void MultimediaControl::SetFileName(const QString& name)
 {
@@ -38,10 +38,18 @@ void MultimediaControl::SetFileName(const QString& name)
 void MultimediaControl::SetCommand(Command command)
 {
     switch (command) {
-    case Command::Close: Close(); break;
-    case Command::Open: Open(); break;
-    case Command::Prev: Prev(); break;
-    case Command::Play: Play(); break;
+    case Command::Close:
+        Close();
+        break;
+    case Command::Open:
+        Open();
+        break;
+    case Command::Prev:
+        Prev();
+        break;
+    case Command::Play:
+        Play();
+        break;
     }
 }
 

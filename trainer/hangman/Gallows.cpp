@@ -6,7 +6,6 @@
 
 #include <QPainter>
 
-
 namespace trainer::hangman {
 
 namespace {
@@ -51,7 +50,6 @@ constexpr LineSpec kLines[] = {
     {"Line11", 1920, 1440, 1680, 1560},
 };
 
-
 }  // namespace
 
 Gallows::Gallows(QObject* owner)
@@ -67,19 +65,29 @@ Gallows::Gallows(QObject* owner)
 QStringList Gallows::StageElements(int stage)
 {
     switch (stage) {
-    case 10: return {QStringLiteral("Shape1"), QStringLiteral("Shape2")};
-    case 9: return {QStringLiteral("Shape3")};
-    case 8: return {QStringLiteral("Shape4")};
-    case 7: return {QStringLiteral("Shape5")};
-    case 6: return {QStringLiteral("Line1"), QStringLiteral("Line2")};
-    case 5: return {QStringLiteral("Line3")};
+    case 10:
+        return {QStringLiteral("Shape1"), QStringLiteral("Shape2")};
+    case 9:
+        return {QStringLiteral("Shape3")};
+    case 8:
+        return {QStringLiteral("Shape4")};
+    case 7:
+        return {QStringLiteral("Shape5")};
+    case 6:
+        return {QStringLiteral("Line1"), QStringLiteral("Line2")};
+    case 5:
+        return {QStringLiteral("Line3")};
     case 4:
         return {QStringLiteral("Shape6"), QStringLiteral("Shape7"), QStringLiteral("Shape8"),
                 QStringLiteral("Line9"),  QStringLiteral("Line10"), QStringLiteral("Line11")};
-    case 3: return {QStringLiteral("Line4")};
-    case 2: return {QStringLiteral("Line7"), QStringLiteral("Line8")};
-    case 1: return {QStringLiteral("Line6"), QStringLiteral("Line5")};
-    default: return {};
+    case 3:
+        return {QStringLiteral("Line4")};
+    case 2:
+        return {QStringLiteral("Line7"), QStringLiteral("Line8")};
+    case 1:
+        return {QStringLiteral("Line6"), QStringLiteral("Line5")};
+    default:
+        return {};
     }
 }
 

@@ -26,8 +26,7 @@ void GallowsElement::SetVisible(bool visible)
 
 GallowsLine::GallowsLine(const QString& name, int x1, int y1, int x2, int y2, QObject* owner)
     : GallowsElement(name, owner), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
-{
-}
+{}
 
 void GallowsLine::Set(int& coordinate, int twips)
 {
@@ -44,8 +43,7 @@ void GallowsLine::Paint(QPainter& painter) const
 
 GallowsShape::GallowsShape(const QString& name, Kind kind, int left, int top, int width, int height, QObject* owner)
     : GallowsElement(name, owner), kind_(kind), left_(left), top_(top), width_(width), height_(height)
-{
-}
+{}
 
 void GallowsShape::Paint(QPainter& painter) const
 {

@@ -4,9 +4,9 @@
 
 #include "common/DataControl.h"
 #include "common/widgets/Colors.h"
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Screenshot.h"
-#include "files/WordFiles.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -15,10 +15,10 @@ namespace trainertest {
 
 QList<QVariantList> EightWords()
 {
-    return {{QStringLiteral("house"), QStringLiteral("dom")},     {QStringLiteral("window"), QStringLiteral("okno")},
-            {QStringLiteral("door"), QStringLiteral("dvere")},    {QStringLiteral("table"), QStringLiteral("stôl")},
+    return {{QStringLiteral("house"), QStringLiteral("dom")},      {QStringLiteral("window"), QStringLiteral("okno")},
+            {QStringLiteral("door"), QStringLiteral("dvere")},     {QStringLiteral("table"), QStringLiteral("stôl")},
             {QStringLiteral("chair"), QStringLiteral("stolička")}, {QStringLiteral("bread"), QStringLiteral("chlieb")},
-            {QStringLiteral("water"), QStringLiteral("voda")},    {QStringLiteral("apple"), QStringLiteral("jablko")}};
+            {QStringLiteral("water"), QStringLiteral("voda")},     {QStringLiteral("apple"), QStringLiteral("jablko")}};
 }
 
 Fixture::Fixture()

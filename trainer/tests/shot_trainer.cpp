@@ -1,10 +1,10 @@
 // Shows the trainer's main window on the X screen in two colour themes and saves each as a PNG file:
 //   shot_trainer OUTPUT_FOLDER
-#include "trainer/Appearance.h"
-#include "trainer/MainWindow.h"
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Screenshot.h"
-#include "files/WordFiles.h"
+#include "trainer/Appearance.h"
+#include "trainer/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,9 +61,9 @@ int main(int argc, char* argv[])
 
     const QString lesson = run.filePath(QStringLiteral("lekcia.ang"));
     try {
-        files::CreateFile(lesson, files::FileKind::Vocabulary,
-                          {{QStringLiteral("house"), QStringLiteral("dom")},
-                           {QStringLiteral("window"), QStringLiteral("okno")}});
+        files::CreateFile(
+            lesson, files::FileKind::Vocabulary,
+            {{QStringLiteral("house"), QStringLiteral("dom")}, {QStringLiteral("window"), QStringLiteral("okno")}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "shot_trainer: %s\n", error.what());
         return 1;

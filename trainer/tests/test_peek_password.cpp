@@ -68,7 +68,8 @@ int PeekPasswordTest::Tool(const QStringList& arguments, const QByteArray& input
     // The tool finds the trainer's settings in the configuration folder the environment names.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->path());
-    return testsupport::RunTool(QStringList{QStringLiteral("peek-password")} + arguments, {}, input, environment).exitCode;
+    return testsupport::RunTool(QStringList{QStringLiteral("peek-password")} + arguments, {}, input, environment)
+        .exitCode;
 }
 
 void PeekPasswordTest::defaultPassword_data()
@@ -172,8 +173,8 @@ void PeekPasswordTest::roundsAreBounded()
     const QByteArray salt("0123456789abcdef");
     // Past the bound the hash would take too long to make here, and a damaged setting is never checked.
     const QByteArray hash = rounds <= trainer::kPeekPasswordMaxRounds + 1
-                                ? QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "nové", salt, rounds, 32)
-                                : QByteArray(32, '\0');
+        ? QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "nové", salt, rounds, 32)
+        : QByteArray(32, '\0');
     QVERIFY(QDir().mkpath(QFileInfo(SettingsPath()).absolutePath()));
     {
         QSettings settings(SettingsPath(), QSettings::IniFormat);
@@ -231,7 +232,8 @@ void PeekPasswordTest::fullDiskKeepsTheOldPassword()
         set = password.Set(QStringLiteral("nové"), &error);
     }
     QVERIFY(!set);
-    QCOMPARE(error, QStringLiteral("cannot write the settings file %1: %2").arg(SettingsPath(), qt_error_string(EFBIG)));
+    QCOMPARE(error,
+             QStringLiteral("cannot write the settings file %1: %2").arg(SettingsPath(), qt_error_string(EFBIG)));
     QCOMPARE(SettingsBytes(), old);
     QVERIFY(password.Matches(QStringLiteral("staré")));
     QCOMPARE(QDir(QFileInfo(SettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),

@@ -141,7 +141,8 @@ void TrainerEditingTest::addAndDelete()
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
     fixture.Click("Command9");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
-    QCOMPARE(files::ReadRows(path), (QList<QVariantList>{Pair("sun", "slnko"), Pair("star", "hviezda"), Pair("comet", "kométa")}));
+    QCOMPARE(files::ReadRows(path),
+             (QList<QVariantList>{Pair("sun", "slnko"), Pair("star", "hviezda"), Pair("comet", "kométa")}));
     QCOMPARE(fixture.Text("Text6"), QStringLiteral("3"));
     QCOMPARE(fixture.answerer.Messages(), QStringList());
     fixture.Click("Command2");
@@ -202,12 +203,14 @@ void TrainerEditingTest::noRecordTakesNoTyping_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QList<QVariantList>>("stored");
     const QVariantList comet = Pair("comet", "kométa");
+    // clang-format off
     QTest::newRow("past the last") << QStringList{"Command2", "Command2", "Command2"} << QStringList{"", ""}
                                    << QList<QVariantList>{Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
     QTest::newRow("before the first") << QStringList{"Command3"} << QStringList{"", ""}
                                       << QList<QVariantList>{Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
     QTest::newRow("after Vymazať") << QStringList{"Command9"} << QStringList{"sun", "slnko"}
                                    << QList<QVariantList>{Pair("moon", "mesiac"), Pair("star", "hviezda"), comet};
+    // clang-format on
 }
 
 void TrainerEditingTest::noRecordTakesNoTyping()

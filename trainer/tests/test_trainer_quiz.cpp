@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSet>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace trainertest;
@@ -23,7 +23,8 @@ namespace {
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
 const QString kNoVocabulary = QStringLiteral("Najprv otvorte súbor Lexora.");
 const QString kNoWord = QStringLiteral("Nie je tu žiadne slovo na skúšanie. Kliknite na „Od začiatku“.");
-const QString kEmptyTable = QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
+const QString kEmptyTable =
+    QStringLiteral("V tomto súbore nie je žiadne slovo. Otvorte iný súbor alebo slová pridajte cez „Edituj“.");
 constexpr int kEnglish = 0;
 constexpr int kSlovak = 1;
 }  // namespace
@@ -63,6 +64,7 @@ void TrainerQuizTest::controlsAtStartUp_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("shown");
+    // clang-format off
     QTest::newRow("Command8") << "Command8" << "Otvoriť Lexora" << QRect(0, 0, 1455, 495) << true;
     QTest::newRow("Command7") << "Command7" << "Začať skúšanie" << QRect(1440, 0, 1455, 495) << true;
     QTest::newRow("Command6") << "Command6" << "Od začiatku" << QRect(2880, 0, 1455, 495) << true;
@@ -90,6 +92,7 @@ void TrainerQuizTest::controlsAtStartUp_data()
     QTest::newRow("Command10") << "Command10" << "Pridať" << QRect(6360, 2640, 855, 375) << false;
     QTest::newRow("Command13") << "Command13" << "Ok" << QRect(5760, 3120, 615, 495) << false;
     QTest::newRow("Frame4") << "Frame4" << "Nastavenia" << QRect(4680, 1800, 3015, 4335) << false;
+    // clang-format on
 }
 
 void TrainerQuizTest::controlsAtStartUp()
@@ -133,12 +136,11 @@ void TrainerQuizTest::windowAndMenus()
              QPoint(common::TwipsToPixels(3600), common::TwipsToPixels(4815)));
 
     // Each menu with its items, in order, by name and caption ("" for the separator).
-    const QList<QPair<QString, QStringList>> menus{
-        {QStringLiteral("file"), {"open:Otvor", "break:", "end:Koniec"}},
-        {QStringLiteral("soft"),
-         {"begin:Začať skúšanie", "skon:Od začiatku", "lisning:Počúvanie", "hangman:Obesenec", "slovnik:Slovník",
-          "he:Pomoc"}},
-        {QStringLiteral("About"), {"Help:Help"}}};
+    const QList<QPair<QString, QStringList>> menus{{QStringLiteral("file"), {"open:Otvor", "break:", "end:Koniec"}},
+                                                   {QStringLiteral("soft"),
+                                                    {"begin:Začať skúšanie", "skon:Od začiatku", "lisning:Počúvanie",
+                                                     "hangman:Obesenec", "slovnik:Slovník", "he:Pomoc"}},
+                                                   {QStringLiteral("About"), {"Help:Help"}}};
     const QList<QAction*> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->menu()->objectName(), QStringLiteral("file"));
@@ -166,7 +168,8 @@ void TrainerQuizTest::clockShowsTimeAndDate()
     const QLocale locale = QLocale::system();
     const QString time = fixture.Get<QLabel>("Label4")->text();
     QVERIFY2(QTime::fromString(time, trainer::ClockTimeFormat(locale)).isValid(), qPrintable(time));
-    QCOMPARE(fixture.Get<QLabel>("Label5")->text(), locale.toString(QDate::currentDate(), trainer::ClockDateFormat(locale)));
+    QCOMPARE(fixture.Get<QLabel>("Label5")->text(),
+             locale.toString(QDate::currentDate(), trainer::ClockDateFormat(locale)));
     QCOMPARE(fixture.window()->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 50);
     QVERIFY(fixture.window()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
@@ -177,6 +180,7 @@ void TrainerQuizTest::wholeQuiz_data()
     QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("rate");
+    // clang-format off
     QTest::newRow("1 of 8") << kEnglish << "RWWWWWWW" << "12%";
     QTest::newRow("3 of 8") << kSlovak << "WRWRWRWW" << "38%";
     QTest::newRow("5 of 8") << kEnglish << "RRRRRWWW" << "62%";
@@ -184,6 +188,7 @@ void TrainerQuizTest::wholeQuiz_data()
     QTest::newRow("1 of 3") << kEnglish << "WWR" << "33%";
     QTest::newRow("none right") << kSlovak << "WWWWW" << "0%";
     QTest::newRow("first right") << kEnglish << "R" << "100%";
+    // clang-format on
 }
 
 void TrainerQuizTest::wholeQuiz()
@@ -335,7 +340,8 @@ void TrainerQuizTest::secondFileDuringQuiz()
     fixture.WriteSetup("0\r\n3\r\n\r\n");
     const QString first = fixture.Vocabulary(QStringLiteral("first.ang"), EightWords());
     const QString second = fixture.Vocabulary(
-        QStringLiteral("second.ang"), {{QStringLiteral("sun"), QStringLiteral("slnko")}, {QStringLiteral("moon"), QStringLiteral("mesiac")}});
+        QStringLiteral("second.ang"),
+        {{QStringLiteral("sun"), QStringLiteral("slnko")}, {QStringLiteral("moon"), QStringLiteral("mesiac")}});
     fixture.Start();
     fixture.OpenThroughDialog(first);
     fixture.Click("Command7");
@@ -377,7 +383,8 @@ void TrainerQuizTest::lastWordAndPastIt()
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
     fixture.StartWith(
-        QStringLiteral("two.ang"), {{QStringLiteral("sun"), QStringLiteral("slnko")}, {QStringLiteral("moon"), QStringLiteral("mesiac")}});
+        QStringLiteral("two.ang"),
+        {{QStringLiteral("sun"), QStringLiteral("slnko")}, {QStringLiteral("moon"), QStringLiteral("mesiac")}});
     fixture.Click("Command7");
     fixture.Answer(QStringLiteral("slnko"));
     fixture.Answer(QStringLiteral("mesiac"));
@@ -395,7 +402,8 @@ void TrainerQuizTest::lastWordAndPastIt()
 void TrainerQuizTest::longWordsKeptWhole()
 {
     const QString word = testsupport::LongText();
-    const QList<QVariantList> rows{{QStringLiteral("sun"), word}, {word, QStringLiteral("mesiac")}, {QStringLiteral("star"), word}};
+    const QList<QVariantList> rows{
+        {QStringLiteral("sun"), word}, {word, QStringLiteral("mesiac")}, {QStringLiteral("star"), word}};
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
     const QString path = fixture.StartWith(QStringLiteral("long.ang"), rows);
@@ -438,7 +446,8 @@ void TrainerQuizTest::fileOfAnotherKindTypedInTheDialog()
 {
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
-    const QString path = fixture.Vocabulary(QStringLiteral("rsp.dat"), {{QStringLiteral("811 01"), QStringLiteral("Bratislava")}});
+    const QString path =
+        fixture.Vocabulary(QStringLiteral("rsp.dat"), {{QStringLiteral("811 01"), QStringLiteral("Bratislava")}});
     fixture.Start();
     fixture.answerer.TypeFileName(path);
     fixture.Click("Command8");
@@ -500,8 +509,9 @@ void TrainerQuizTest::missingColumnIsNamed()
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
     const QString path = fixture.Path(QStringLiteral("english.ang"));
-    testsupport::ExecSql(path, {QStringLiteral("CREATE TABLE Anglictina (Anglicky TEXT)"),
-                                QStringLiteral("INSERT INTO Anglictina VALUES ('house')")});
+    testsupport::ExecSql(path,
+                         {QStringLiteral("CREATE TABLE Anglictina (Anglicky TEXT)"),
+                          QStringLiteral("INSERT INTO Anglictina VALUES ('house')")});
     fixture.Start();
     fixture.OpenThroughDialog(path);
     fixture.Click("Command7");

@@ -35,6 +35,7 @@ void TrainerRulesTest::answerMatches_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("right");
+    // clang-format off
     QTest::newRow("same") << "dom" << "dom" << true;
     QTest::newRow("capital first letter") << "Dom" << "dom" << false;
     QTest::newRow("trailing space") << "dom " << "dom" << false;
@@ -44,6 +45,7 @@ void TrainerRulesTest::answerMatches_data()
     QTest::newRow("empty for empty") << "" << "" << true;
     QTest::newRow("empty for a word") << "" << "dom" << false;
     QTest::newRow("a word for empty") << "dom" << "" << false;
+    // clang-format on
 }
 
 void TrainerRulesTest::answerMatches()
@@ -84,12 +86,14 @@ void TrainerRulesTest::timeFormatWithoutZone_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("clock");
+    // clang-format off
     QTest::newRow("C") << "HH:mm:ss t" << "HH:mm:ss";
     QTest::newRow("Slovak") << "H:mm:ss t" << "H:mm:ss";
     QTest::newRow("US") << "h:mm:ss AP t" << "h:mm:ss AP";
     QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
     QTest::newRow("quoted t stays") << "H 'h' mm 'min' ss 's' t" << "H 'h' mm 'min' ss 's'";
     QTest::newRow("no zone") << "HH.mm.ss" << "HH.mm.ss";
+    // clang-format on
 }
 
 void TrainerRulesTest::timeFormatWithoutZone()
@@ -105,6 +109,7 @@ void TrainerRulesTest::parseSetup_data()
     QTest::addColumn<QByteArray>("direction");
     QTest::addColumn<QByteArray>("theme");
     QTest::addColumn<QByteArray>("extra");
+    // clang-format off
     QTest::newRow("as written") << QByteArray("1\r\n3\r\nabc\r\n") << QByteArray("1") << QByteArray("3") << QByteArray("abc");
     QTest::newRow("last line unended") << QByteArray("0\r\n4\r\nx") << QByteArray("0") << QByteArray("4") << QByteArray("x");
     QTest::newRow("carriage returns only") << QByteArray("0\r4\rx") << QByteArray("0") << QByteArray("4") << QByteArray("x");
@@ -121,6 +126,7 @@ void TrainerRulesTest::parseSetup_data()
     QTest::newRow("two lines, second empty") << QByteArray("0\n\n") << QByteArray("0") << QByteArray() << QByteArray();
     QTest::newRow("one line") << QByteArray("0") << QByteArray("0") << QByteArray("3") << QByteArray();
     QTest::newRow("empty file") << QByteArray() << QByteArray("1") << QByteArray("3") << QByteArray();
+    // clang-format on
 }
 
 void TrainerRulesTest::parseSetup()

@@ -69,6 +69,7 @@ void TrainerSettingsTest::startsFromTheSetupFile_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QByteArray>("written");
+    // clang-format off
     QTest::newRow("English first in Žltá") << QByteArray("0\r\n4\r\nx\r\n") << "sun" << "Option7" << Bgr(0x00C0FFFF)
                                            << QByteArray("0\r\n4\r\nx\r\n");
     QTest::newRow("odd theme digit") << QByteArray("1\r\n7x\r\nq\r\n") << "slnko" << "Option6" << Bgr(0x00C0C0FF)
@@ -89,6 +90,7 @@ void TrainerSettingsTest::startsFromTheSetupFile_data()
                               << QByteArray("0\r\n3\r\n\r\n");
     QTest::newRow("Sivá") << QByteArray("0\r\n7\r\n\r\n") << "sun" << "Option10" << System(SystemColor::ButtonFace)
                           << QByteArray("0\r\n7\r\n\r\n");
+    // clang-format on
 }
 
 void TrainerSettingsTest::startsFromTheSetupFile()
@@ -182,8 +184,9 @@ void TrainerSettingsTest::unwritableSetupFileIsReportedOnce()
     QCOMPARE(ended.count(), 1);
     const QStringList messages = fixture.answerer.Messages();
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0], QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: "
-                                         "na tom mieste je priečinok s rovnakým menom"));
+    QCOMPARE(messages[0],
+             QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: "
+                            "na tom mieste je priečinok s rovnakým menom"));
     QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
 }
 
@@ -210,8 +213,10 @@ void TrainerSettingsTest::fullDiskKeepsTheSetupFile()
             fixture.Click("Command11");
     }
     QCOMPARE(fixture.ReadSetup(), QByteArray("0\r\n4\r\nkeep\r\n"));
-    QCOMPARE(fixture.answerer.Messages(),
-             QStringList{QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: %1").arg(qt_error_string(EFBIG))});
+    QCOMPARE(
+        fixture.answerer.Messages(),
+        QStringList{
+            QStringLiteral("Nastavenia sa nepodarilo uložiť do súboru „setup.dll“: %1").arg(qt_error_string(EFBIG))});
     QCOMPARE(QDir(fixture.Path(QString())).entryList({QStringLiteral("*setup*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("setup.dll")});
 }
@@ -250,6 +255,7 @@ void TrainerSettingsTest::themes_data()
     QTest::addColumn<QColor>("typed");
     QTest::addColumn<QColor>("labelText");
     const QColor window = System(SystemColor::WindowBackground);
+    // clang-format off
     QTest::newRow("Červená") << "Option3" << "0" << Bgr(0x008080FF) << Bgr(0x00FFC0C0) << Bgr(0x00C0C0FF) << Bgr(0);
     QTest::newRow("Biela") << "Option4" << "1" << System(SystemColor::TitleBarText) << Bgr(0x00FF80FF) << window << Bgr(0);
     QTest::newRow("Čierna") << "Option5" << "2" << Bgr(0) << Bgr(0x00C0FFFF) << window << Bgr(0x00FFFFFF);
@@ -260,6 +266,7 @@ void TrainerSettingsTest::themes_data()
     QTest::newRow("Sivá") << "Option10" << "7" << System(SystemColor::ButtonFace) << Bgr(0x00C0FFFF) << window << Bgr(0);
     QTest::newRow("modrá") << "Option11" << "8" << Bgr(0x00FFFFC0) << Bgr(0x00C0FFFF) << window << Bgr(0);
     QTest::newRow("Orgován") << "Option12" << "9" << Bgr(0x00FF80FF) << Bgr(0x00C0FFFF) << window << Bgr(0);
+    // clang-format on
 }
 
 void TrainerSettingsTest::themes()
@@ -323,11 +330,13 @@ void TrainerSettingsTest::everyCaptionLabelAndLineCanBeRead_data()
 }
 
 // Text or lines drawn in `text` on `background` can be told apart by the eye: lightness 0 to 255.
-static void VerifyReadable(const QWidget* control, const QString& where, QPalette::ColorRole background = QPalette::Window,
+static void VerifyReadable(const QWidget* control, const QString& where,
+                           QPalette::ColorRole background = QPalette::Window,
                            QPalette::ColorRole text = QPalette::WindowText)
 {
     constexpr int kReadable = 96;
-    const int contrast = std::abs(control->palette().color(background).lightness() - control->palette().color(text).lightness());
+    const int contrast =
+        std::abs(control->palette().color(background).lightness() - control->palette().color(text).lightness());
     QVERIFY2(contrast >= kReadable, qPrintable(QStringLiteral("%1: contrast %2").arg(where).arg(contrast)));
 }
 
@@ -352,10 +361,12 @@ void TrainerSettingsTest::everyCaptionLabelAndLineCanBeRead()
     }
     QVERIFY(rules > 0);
     // The dictation window and the dictionary.
-    VerifyReadable(fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1")), QStringLiteral("Form2.Label1"));
+    VerifyReadable(fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1")),
+                   QStringLiteral("Form2.Label1"));
     QWidget* dictionary = fixture.ExerciseWindow("MainFrm");
     for (const char* name : {"Frame1", "Label1", "Label2"})
-        VerifyReadable(dictionary->findChild<QWidget*>(QLatin1String(name)), QStringLiteral("MainFrm.") + QLatin1String(name));
+        VerifyReadable(dictionary->findChild<QWidget*>(QLatin1String(name)),
+                       QStringLiteral("MainFrm.") + QLatin1String(name));
     VerifyReadable(dictionary->findChild<QWidget*>(QStringLiteral("DBGrid1")), QStringLiteral("MainFrm.DBGrid1"),
                    QPalette::Base, QPalette::Text);
 }
@@ -389,7 +400,8 @@ void TrainerSettingsTest::exerciseWindowsComeAndGo()
         const char* window;
         const char* item;
     };
-    for (const Exercise& exercise : {Exercise{"Form2", "lisning"}, Exercise{"Form1", "hangman"}, Exercise{"MainFrm", "slovnik"}}) {
+    for (const Exercise& exercise :
+         {Exercise{"Form2", "lisning"}, Exercise{"Form1", "hangman"}, Exercise{"MainFrm", "slovnik"}}) {
         QPointer<QWidget> first = fixture.ExerciseWindow(exercise.window);
         QVERIFY2(first && !first->isVisible(), exercise.window);
         fixture.Action(exercise.item)->trigger();
@@ -428,7 +440,8 @@ void TrainerSettingsTest::helpPage()
     fixture.Start();
     // No page in the working folder: the help pages installed with the program.
     fixture.Action("Help")->trigger();
-    const QUrl installed = QUrl::fromLocalFile(desktop::InstalledFolder(QStringLiteral("help")) + QStringLiteral("/index.htm"));
+    const QUrl installed =
+        QUrl::fromLocalFile(desktop::InstalledFolder(QStringLiteral("help")) + QStringLiteral("/index.htm"));
     QCOMPARE(recorder.opened, QList<QUrl>{installed});
     // A page of the school's own in the working folder comes first.
     QFile page(fixture.Path(QStringLiteral("index.htm")));

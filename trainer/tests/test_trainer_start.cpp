@@ -39,7 +39,8 @@ void TrainerStartTest::vocabularyFileFromTheCommandLine()
     Fixture fixture;
     fixture.WriteSetup("0\r\n3\r\n\r\n");
     fixture.Vocabulary(name, EightWords());
-    const desktop::CommandLine commandLine = desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor"));
+    const desktop::CommandLine commandLine =
+        desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor"));
     fixture.Start();
     fixture.window()->OpenFile(commandLine.file);
 
@@ -66,9 +67,11 @@ void TrainerStartTest::hangmanFileFromTheCommandLine()
     Fixture fixture;
     const QString path = fixture.Path(name);
     files::CreateFile(path, files::FileKind::Hangman,
-                      {{QStringLiteral("cat"), QStringLiteral("It says miaow.")}, {QStringLiteral("dog"), QStringLiteral("It barks.")}});
+                      {{QStringLiteral("cat"), QStringLiteral("It says miaow.")},
+                       {QStringLiteral("dog"), QStringLiteral("It barks.")}});
     fixture.Start();
-    fixture.window()->OpenFile(desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor")).file);
+    fixture.window()->OpenFile(
+        desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor")).file);
 
     QCOMPARE(fixture.answerer.Messages(), QStringList());
     QWidget* hangman = fixture.ExerciseWindow("Form1");
@@ -106,7 +109,8 @@ void TrainerStartTest::namesThatAreNotUtf8()
     QCOMPARE(::chdir(folder.constData()), 0);
     const QString name = common::DecodeFileName("slov\xed\xe8ka.ang");
     files::CreateFile(name, files::FileKind::Vocabulary, EightWords());
-    const desktop::CommandLine commandLine = desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor"));
+    const desktop::CommandLine commandLine =
+        desktop::ReadCommandLine({QStringLiteral("lexora"), name}, QStringLiteral("súbor"));
     fixture.Start();
     fixture.window()->OpenFile(commandLine.file);
     QCOMPARE(fixture.answerer.Messages(), QStringList());

@@ -71,11 +71,13 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("userFolder");
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("nothing") << QStringList{} << false << QString();
         QTest::newRow("from the menu") << QStringList{"--user-folder"} << true << QString();
         QTest::newRow("relative file") << QStringList{"lekcia1.ang"} << false << "@/lekcia1.ang";
         QTest::newRow("menu and absolute file") << QStringList{"--user-folder", "/tmp/a b.ang"} << true << "/tmp/a b.ang";
         QTest::newRow("file in a folder") << QStringList{"slova/../slova.man"} << false << "@/slova.man";
+        // clang-format on
     }
     void commandLine()
     {

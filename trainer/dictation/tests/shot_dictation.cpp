@@ -1,8 +1,8 @@
 // Shows the dictation window over a small dictation with a sentence half typed, and saves a screenshot
 // into the folder given as the argument:  shot_dictation FOLDER
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Screenshot.h"
-#include "files/WordFiles.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/dictation/MediaControl.h"
 

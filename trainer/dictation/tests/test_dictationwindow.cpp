@@ -5,9 +5,9 @@
 #include "common/FileDialog.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Geometry.h"
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
-#include "files/WordFiles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -41,10 +41,20 @@ public:
     void SetCommand(Command command) override
     {
         switch (command) {
-        case Command::Close: log << QStringLiteral("Close"); playing = false; break;
-        case Command::Open: log << QStringLiteral("Open"); break;
-        case Command::Prev: log << QStringLiteral("Prev"); break;
-        case Command::Play: log << QStringLiteral("Play"); playing = true; break;
+        case Command::Close:
+            log << QStringLiteral("Close");
+            playing = false;
+            break;
+        case Command::Open:
+            log << QStringLiteral("Open");
+            break;
+        case Command::Prev:
+            log << QStringLiteral("Prev");
+            break;
+        case Command::Play:
+            log << QStringLiteral("Play");
+            playing = true;
+            break;
         }
     }
 };
@@ -160,6 +170,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<bool>("visible");
+        // clang-format off
         QTest::newRow("Command5") << "Command5" << "Otvoriť databázu" << QRect(0, 0, 1335, 375) << true;
         QTest::newRow("Command2") << "Command2" << "Prehraj vetu" << QRect(1320, 0, 1335, 375) << true;
         QTest::newRow("Command3") << "Command3" << "koniec" << QRect(2640, 0, 1335, 375) << true;
@@ -169,6 +180,7 @@ private slots:
         QTest::newRow("Text2") << "Text2" << "" << QRect(1080, 960, 3615, 375) << false;
         QTest::newRow("Command1") << "Command1" << "Ok" << QRect(2160, 1080, 1335, 495) << true;
         QTest::newRow("wav") << "wav" << "" << QRect(1080, 1440, 3615, 375) << false;
+        // clang-format on
     }
     void design()
     {
@@ -225,14 +237,15 @@ private slots:
     void check_data()
     {
         QTest::addColumn<QVariantList>("sentences");
-        QTest::addColumn<QStringList>("typed");     // each typed, then "Ok"
+        QTest::addColumn<QStringList>("typed");  // each typed, then "Ok"
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("sentence");     // the sentence box afterwards
-        QTest::addColumn<QString>("left");         // the typing box afterwards
+        QTest::addColumn<QString>("sentence");  // the sentence box afterwards
+        QTest::addColumn<QString>("left");      // the typing box afterwards
 
         const QString first = kSentences[0].toString();
         const QString second = kSentences[1].toString();
         const QString third = kSentences[2].toString();
+        // clang-format off
         QTest::newRow("correct moves on silently") << kSentences << QStringList{first} << QStringList{} << second << "";
         QTest::newRow("wrong keeps record and text")
             << kSentences << QStringList{"The cat sleeps"} << QStringList{kWrong} << first << "The cat sleeps";
@@ -251,15 +264,20 @@ private slots:
         QTest::newRow("one record") << QVariantList{first} << QStringList{first} << QStringList{kEnd} << "" << "";
         QTest::newRow("diacritics typed exactly")
             << QVariantList{"Dobrý deň, Ľuboš!", second} << QStringList{"Dobrý deň, Ľuboš!"} << QStringList{} << second << "";
+        // clang-format on
 
         const QVariantList withGap = {first, second, "", third};
+        // clang-format off
         QTest::newRow("empty sentence in the middle ends the test")
             << withGap << QStringList{first, second} << QStringList{kEnd} << "" << "";
         QTest::newRow("and an empty answer goes on past it")
             << withGap << QStringList{first, second, ""} << QStringList{kEnd} << third << "";
+        // clang-format on
         const QVariantList withNull = {first, QVariant(), second};
+        // clang-format off
         QTest::newRow("Null sentence in the middle")
             << withNull << QStringList{first, "", second} << QStringList{kEnd, kEnd} << "" << "";
+        // clang-format on
     }
     void check()
     {

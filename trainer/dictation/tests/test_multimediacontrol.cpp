@@ -1,8 +1,8 @@
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/dictation/MultimediaControl.h"
 
-#include "tests/support/ModalAnswerer.h"
 #include "files/WordFiles.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,13 +40,13 @@ QByteArray ToneWav(int milliseconds)
     QByteArray wav("RIFF");
     Append<quint32>(wav, 36 + dataSize);
     wav.append("WAVEfmt ");
-    Append<quint32>(wav, 16);       // size of the format chunk
-    Append<quint16>(wav, 1);        // PCM
-    Append<quint16>(wav, 1);        // mono
+    Append<quint32>(wav, 16);  // size of the format chunk
+    Append<quint16>(wav, 1);   // PCM
+    Append<quint16>(wav, 1);   // mono
     Append<quint32>(wav, kRate);
     Append<quint32>(wav, kRate * kBytesPerSample);
     Append<quint16>(wav, kBytesPerSample);
-    Append<quint16>(wav, 16);       // bits per sample
+    Append<quint16>(wav, 16);  // bits per sample
     wav.append("data");
     Append<quint32>(wav, dataSize);
     for (quint32 i = 0; i < samples; ++i)
@@ -87,7 +87,8 @@ private:
     static bool AtRest(const QMediaPlayer* player)
     {
         const QMediaPlayer::MediaStatus status = player->mediaStatus();
-        return status == QMediaPlayer::NoMedia || status == QMediaPlayer::InvalidMedia || status == QMediaPlayer::EndOfMedia;
+        return status == QMediaPlayer::NoMedia || status == QMediaPlayer::InvalidMedia
+            || status == QMediaPlayer::EndOfMedia;
     }
 
     // Skips where this machine's Qt has no media backend to play with.
@@ -130,9 +131,11 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("relative") << "ton.wav" << "ton.wav";
         QTest::newRow("Windows name in another case") << "ZVUKY\\Dlhy.WAV" << "zvuky/dlhy.wav";
         QTest::newRow("absolute") << "@/ton.wav" << "ton.wav";
+        // clang-format on
     }
     void loads()
     {
@@ -140,8 +143,8 @@ private slots:
         QFETCH(QString, file);
         if (!RequireBackend())
             QSKIP("Qt Multimedia has no media backend on this machine");
-        Run(stored.replace(u'@', folder_.path()), {MediaControl::Command::Close, MediaControl::Command::Open,
-                                                   MediaControl::Command::Prev});
+        Run(stored.replace(u'@', folder_.path()),
+            {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev});
         QMediaPlayer* player = Player();
         QVERIFY(player);
         QCOMPARE(player->source(), QUrl::fromLocalFile(folder_.filePath(file)));
@@ -165,8 +168,8 @@ private slots:
         // As the database tool makes a dictation: its sounds named relative to the database's folder.
         Write(QStringLiteral("kurz/zvuky/a.wav"), ToneWav(300));
         control_->SetDatabaseFolder(databaseFolder.isEmpty() ? QString() : folder_.filePath(databaseFolder));
-        Run(QStringLiteral("zvuky\\a.wav"), {MediaControl::Command::Close, MediaControl::Command::Open,
-                                              MediaControl::Command::Prev});
+        Run(QStringLiteral("zvuky\\a.wav"),
+            {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev});
         if (found) {
             QVERIFY(Player());
             QCOMPARE(Player()->source(), QUrl::fromLocalFile(folder_.filePath(QStringLiteral("kurz/zvuky/a.wav"))));
@@ -205,8 +208,10 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("missing") << "zvuky\\chyba.wav" << "Zvukový súbor „zvuky\\chyba.wav“ sa nenašiel.";
         QTest::newRow("not a sound") << "zvuky\\zly.wav" << "Zvukový súbor „zvuky\\zly.wav“ sa nedá prehrať.\n";
+        // clang-format on
     }
     void reportsWhatCannotBePlayed()
     {
@@ -214,8 +219,9 @@ private slots:
         QFETCH(QString, message);
         if (stored.contains(QLatin1String("zly")) && !RequireBackend())
             QSKIP("Qt Multimedia has no media backend on this machine");
-        Run(stored, {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
-                     MediaControl::Command::Play});
+        Run(stored,
+            {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
+             MediaControl::Command::Play});
         // The message comes after the commands have returned, once, with the program's caption.
         QCOMPARE(answerer_->seen.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(answerer_->seen.size(), 1, kLoadTimeoutMs);
@@ -239,8 +245,9 @@ private slots:
         Run(QStringLiteral("zvuky\\chyba.wav"), {MediaControl::Command::Close, MediaControl::Command::Open});
         QTRY_COMPARE_WITH_TIMEOUT(answerer_->seen.size(), 1, kLoadTimeoutMs);
         answerer_->Clear();
-        Run(QStringLiteral("ton.wav"), {MediaControl::Command::Close, MediaControl::Command::Open,
-                                        MediaControl::Command::Prev, MediaControl::Command::Play});
+        Run(QStringLiteral("ton.wav"),
+            {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
+             MediaControl::Command::Play});
         // Played through to its end, the tone has had every chance to fail.
         QTRY_COMPARE_WITH_TIMEOUT(Player()->mediaStatus(), QMediaPlayer::EndOfMedia, kLoadTimeoutMs);
         QCoreApplication::processEvents();
@@ -250,8 +257,9 @@ private slots:
     void emptyNameIsQuiet()
     {
         // With no database open the window hands over an empty name: nothing to play, nothing to say.
-        Run(QString(), {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
-                        MediaControl::Command::Play});
+        Run(QString(),
+            {MediaControl::Command::Close, MediaControl::Command::Open, MediaControl::Command::Prev,
+             MediaControl::Command::Play});
         QVERIFY(!Player());  // no player, so only a message already queued could still come
         QCoreApplication::processEvents();
         QCOMPARE(answerer_->seen.size(), 0);
@@ -270,7 +278,8 @@ private slots:
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
         auto* play = window->findChild<QPushButton*>(QStringLiteral("Command2"));
         QTest::mouseClick(play, Qt::LeftButton);
-        const QStringList said{"Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), preto sa veta neprehrá."};
+        const QStringList said{
+            "Počítač nemá žiadne zvukové zariadenie (reproduktory ani slúchadlá), preto sa veta neprehrá."};
         QTRY_COMPARE(answerer_->Messages(), said);
         QMediaPlayer* media = player->findChild<QMediaPlayer*>();
         QVERIFY(!media || media->playbackState() == QMediaPlayer::StoppedState);

@@ -15,7 +15,8 @@ private slots:
         const QDir root(folder_.path());
         for (const char* dir : {"zvuky", "Zvuky2/Sub", "case", "folder.wav"})
             QVERIFY(root.mkpath(QString::fromUtf8(dir)));
-        for (const char* file : {"veta1.wav", "zvuky/veta2.WAV", "Zvuky2/Sub/Veta3.wav", "case/Veta.wav", "case/veta.wav"}) {
+        for (const char* file :
+             {"veta1.wav", "zvuky/veta2.WAV", "Zvuky2/Sub/Veta3.wav", "case/Veta.wav", "case/veta.wav"}) {
             QFile sound(root.filePath(QString::fromUtf8(file)));
             QVERIFY(sound.open(QIODevice::WriteOnly));
         }
@@ -25,6 +26,7 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("found");  // relative to the folder; empty for none
+        // clang-format off
         QTest::newRow("as stored") << "veta1.wav" << "veta1.wav";
         QTest::newRow("with a dot folder") << "./veta1.wav" << "veta1.wav";
         QTest::newRow("in a folder") << "zvuky/veta2.WAV" << "zvuky/veta2.WAV";
@@ -43,6 +45,7 @@ private slots:
         QTest::newRow("a folder is no sound") << "folder.wav" << "";
         QTest::newRow("a folder name only") << "zvuky\\" << "";
         QTest::newRow("a Windows drive") << "C:\\zvuky\\veta2.wav" << "";
+        // clang-format on
     }
     void find()
     {
@@ -58,12 +61,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("found");  // relative to the folder; empty for none
+        // clang-format off
         QTest::newRow("first folder wins") << "veta1.wav" << "veta1.wav";
         QTest::newRow("first folder wins, Windows name") << "zvuky\\veta2.WAV" << "zvuky/veta2.WAV";
         QTest::newRow("first folder wins in another case") << "VETA1.wav" << "veta1.wav";
         QTest::newRow("only in the second") << "druha.wav" << "Zvuky2/druha.wav";
         QTest::newRow("second, another case") << "DRUHA.WAV" << "Zvuky2/druha.wav";
         QTest::newRow("in neither") << "veta9.wav" << "";
+        // clang-format on
     }
     void foldersInTurn()
     {

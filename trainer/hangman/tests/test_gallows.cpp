@@ -183,12 +183,14 @@ void TestGallows::lineColourStandsOut_data()
     QTest::addColumn<QColor>("windowText");
     QTest::addColumn<QColor>("expected");
     const QColor black(Qt::black), white(Qt::white);
+    // clang-format off
     QTest::newRow("design light cyan") << QColor(192, 255, 255) << black << black;
     QTest::newRow("Čierna: black on black") << black << black << white;
     QTest::newRow("Biela: white") << white << black << black;
     QTest::newRow("Orgován") << QColor(255, 128, 255) << black << black;
     QTest::newRow("dark desktop: light text on dark") << QColor(40, 40, 40) << QColor(230, 230, 230) << QColor(230, 230, 230);
     QTest::newRow("dark desktop text on light theme") << QColor(192, 255, 192) << QColor(230, 230, 230) << black;
+    // clang-format on
 }
 
 void TestGallows::lineColourStandsOut()

@@ -44,6 +44,7 @@ void TestHangmanRules::wordComplete_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("letterBoxes");
     QTest::addColumn<bool>("complete");
+    // clang-format off
     QTest::newRow("short word, hidden slots empty") << QStringList{"c", "a", "t", "", "", ""}
                                                     << QStringList{"c", "a", "t", "", "", ""} << true;
     QTest::newRow("one slot missing") << QStringList{"c", "", "t", "", "", ""} << QStringList{"c", "a", "t", "", "", ""}
@@ -55,6 +56,7 @@ void TestHangmanRules::wordComplete_data()
     QTest::newRow("case counts") << QStringList{"C", "a", "t", "", "", ""} << QStringList{"c", "a", "t", "", "", ""}
                                  << false;
     QTest::newRow("all empty") << QStringList(6) << QStringList(6) << true;
+    // clang-format on
 }
 
 void TestHangmanRules::wordComplete()

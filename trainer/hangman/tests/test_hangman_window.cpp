@@ -7,9 +7,9 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Fonts.h"
 #include "common/widgets/Geometry.h"
+#include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
-#include "files/WordFiles.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -42,7 +42,9 @@ const QString kTenWrong = kNineWrong + u'p';
 // in "6", the sixth letter in "7".
 QVariantList Fields(const QStringList& letters, const QString& clue)
 {
-    const auto letter = [&letters](int k) { return k < letters.size() && !letters[k].isEmpty() ? QVariant(letters[k]) : QVariant(); };
+    const auto letter = [&letters](int k) {
+        return k < letters.size() && !letters[k].isEmpty() ? QVariant(letters[k]) : QVariant();
+    };
     return {letter(0), letter(1), letter(2), letter(3), letter(4), QVariant(clue), letter(5)};
 }
 
@@ -240,14 +242,20 @@ void TestHangmanWindow::designLayout_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("shown");
+    // clang-format off
     QTest::newRow("Command2") << "Command2" << "Otvoriť databázu" << QRect(2880, 120, 1695, 375) << true;
     QTest::newRow("Command1") << "Command1" << "koniec" << QRect(4560, 120, 1455, 375) << true;
     QTest::newRow("Text29") << "Text29" << "" << QRect(2880, 600, 6615, 375) << true;
+    // clang-format on
     for (int k = 0; k < 6; ++k) {
+        // clang-format off
         QTest::addRow("Text%d", 1 + k) << QStringLiteral("Text%1").arg(1 + k) << "" << QRect(2880 + 480 * k, 1680, 375, 375) << true;
         QTest::addRow("Text%d", 15 + k) << QStringLiteral("Text%1").arg(15 + k) << "" << QRect(2880 + 480 * k, 2160, 375, 375) << false;
+        // clang-format on
     }
+    // clang-format off
     QTest::newRow("box") << "box" << "10" << QRect(1200, 3840, 495, 375) << false;
+    // clang-format on
     const struct {
         int number;
         const char* letter;
@@ -262,8 +270,10 @@ void TestHangmanWindow::designLayout_data()
         {86, "n", 5880, 3840}, {87, "m", 6360, 3840},
     };
     for (const auto& l : letters) {
+        // clang-format off
         QTest::addRow("Command%d", l.number) << QStringLiteral("Command%1").arg(l.number) << QString::fromLatin1(l.letter)
                                              << QRect(l.left, l.top, 490, 490) << true;
+        // clang-format on
     }
 }
 
@@ -506,8 +516,16 @@ void TestHangmanWindow::drawingStagesPerMistake()
     Fixture f;
     f.Open(f.MakeWords("cat", {Word("cat", "")}));
     const QList<QStringList> stages = {
-        {"Shape1", "Shape2"}, {"Shape3"}, {"Shape4"}, {"Shape5"}, {"Line1", "Line2"}, {"Line3"},
-        {"Shape6", "Shape7", "Shape8", "Line9", "Line10", "Line11"}, {"Line4"}, {"Line7", "Line8"}, {"Line6", "Line5"},
+        {"Shape1", "Shape2"},
+        {"Shape3"},
+        {"Shape4"},
+        {"Shape5"},
+        {"Line1", "Line2"},
+        {"Line3"},
+        {"Shape6", "Shape7", "Shape8", "Line9", "Line10", "Line11"},
+        {"Line4"},
+        {"Line7", "Line8"},
+        {"Line6", "Line5"},
     };
     QSet<QString> expected;
     for (int mistake = 0; mistake < stages.size(); ++mistake) {
@@ -610,7 +628,8 @@ void TestHangmanWindow::damagedFileIsReportedNotTakenForTheEnd()
     Fixture f;
     QList<QVariantList> words;
     for (int i = 0; i < 200; ++i)
-        words << Word("ox", QStringLiteral("Clue %1: a long clue that fills the page of the file a little faster.").arg(i));
+        words << Word("ox",
+                      QStringLiteral("Clue %1: a long clue that fills the page of the file a little faster.").arg(i));
     const QString path = f.MakeWords("damaged", words);
     testsupport::DamageSecondHalf(path);
     f.Open(path);
@@ -621,7 +640,8 @@ void TestHangmanWindow::damagedFileIsReportedNotTakenForTheEnd()
     }
     const QStringList messages = f.answerer.Messages();
     QCOMPARE(messages.count(kNoMoreWords), 0);
-    QVERIFY2(messages.last().contains(path) && messages.last().contains(QStringLiteral("malformed")), qPrintable(messages.last()));
+    QVERIFY2(messages.last().contains(path) && messages.last().contains(QStringLiteral("malformed")),
+             qPrintable(messages.last()));
     QVERIFY(done > 1 && done < words.size());
 }
 
@@ -630,8 +650,9 @@ void TestHangmanWindow::tableLackingFieldsStillPlays()
     Fixture f;
     const QString path = f.dir.filePath("short.man");
     // A layout the database tool does not make.
-    testsupport::ExecSql(path, {R"(CREATE TABLE zamestnanci ("1" TEXT, "2" TEXT, "6" TEXT))",
-                  R"(INSERT INTO zamestnanci VALUES ('o', 'x', 'vôl'))"});
+    testsupport::ExecSql(path,
+                         {R"(CREATE TABLE zamestnanci ("1" TEXT, "2" TEXT, "6" TEXT))",
+                          R"(INSERT INTO zamestnanci VALUES ('o', 'x', 'vôl'))"});
     f.Open(path);
     // The fields it has are bound; the missing ones leave their boxes empty.
     QCOMPARE(f.Box("Text29")->text(), QStringLiteral("vôl"));
