@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # lexora_strict_qt(TARGET ...)
 # Builds the targets' own sources without Qt's implicit conversions from 8-bit strings, so that every
 # text says how it is encoded, and without the Qt API deprecated up to the Qt the suite is built with.

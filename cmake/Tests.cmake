@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the sanitizers do on a finding, for every test and fuzz target.
 set(LEXORA_SANITIZER_OPTIONS
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV and TSV import: every separator, header mode and kind a command line can ask for.
 #include "FuzzInput.h"
 

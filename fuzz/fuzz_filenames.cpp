@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File names as the system's bytes: every name comes back byte for byte, and every text back as itself.
 #include "FuzzInput.h"
 

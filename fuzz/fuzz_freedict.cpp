@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A FreeDict dictionary: its index, then a line "--", then the dictionary the index points into.
 #include "FuzzInput.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // KVTML, the XML vocabulary files of KDE's learning programs, read for each kind that takes them.
 #include "FuzzInput.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Like patterns of the lookup window's filters: a pattern on the first line, a text after it.
 #include "FuzzInput.h"
 

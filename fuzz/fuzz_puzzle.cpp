@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A puzzle file of the word-search solver, read into the grid and searched.
 #include "FuzzInput.h"
 

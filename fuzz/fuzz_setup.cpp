@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trainer's settings file "setup.dll": what is read is written back and read again unchanged.
 #include "FuzzInput.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A word-list file of the word-search solver, each of its items searched in a small puzzle.
 #include "FuzzInput.h"
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one fuzz target:  run.sh TARGET GROWN_CORPUS SEED_CORPUS FINDINGS_PREFIX
 # for LEXORA_FUZZ_SECONDS seconds (10 when unset), so that one CTest test serves both the test
 # command's short run and scripts/fuzz.sh's long one. Any finding ends it with a failure.

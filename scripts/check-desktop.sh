@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates what the package gives the desktop: the desktop entries (desktop-file-validate) and the
 # AppStream metadata (appstreamcli, without the network), as the build configured them:
 #   scripts/check-desktop.sh [BUILD_DIR]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tries the Debian package as a new user would: installs it into a fresh Debian 12 root (made once with
 # debootstrap, kept pristine under the build folder and copied for every check), then, as a user with an
 # empty home folder under a virtual display, starts each program from its desktop entry's Exec line and

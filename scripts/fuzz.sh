@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every fuzz target longer than the test command does:  scripts/fuzz.sh [SECONDS]  (600 a target)
 # Builds the clang sanitizer build as scripts/test.sh does, then runs the targets one after another.
 # The inputs they add stay in build-asan/fuzz/corpus/, anything they find lands in build-asan/fuzz/findings/.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of the three programs, with dbtool, the help pages and the sample data:
 #   scripts/package.sh [BUILD_DIR]
 # BUILD_DIR (default: build) is configured and what the package holds is built first; the package lands

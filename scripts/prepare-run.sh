@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fills the run folder with the shipped data, made by the database tool from the sources in data/, and
 # the help pages:
 #   scripts/prepare-run.sh BUILD_DIR RUN_DIR

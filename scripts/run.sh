@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, prepares the run folder with the shipped data and starts a program
 # in it:  scripts/run.sh lexora|vortana|tarvik
 set -euo pipefail

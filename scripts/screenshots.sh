@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes screenshots of the windows: runs every screenshot program build/bin/shot_* on a virtual X
 # screen under the openbox window manager, each writing its PNG files into the output folder.
 #   scripts/screenshots.sh OUTPUT_DIR [BUILD_DIR]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by run.sh and test.sh: installs what is missing from Debian 12 and builds the project.
 # Source it from the project's top folder.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs every test headless: a normal build with GCC, its window
 # tests again under a window manager, then a build with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, which also runs the fuzz targets briefly;

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by window-tests.sh and screenshots.sh: a virtual X screen with the openbox window manager on
 # it, both ended when the sourcing script exits. Source it from the project's top folder.
 source scripts/setup.sh

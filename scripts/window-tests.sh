@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the window tests on a virtual X screen under the openbox window manager, which frames and
 # places windows as a desktop does (the ordinary test run has no window manager):
 #   scripts/window-tests.sh BUILD_DIR [WIDTHxHEIGHT]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the main window's controls and menus, as laid out in twips.
 #include "MainWindow.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings panel, the settings file and the colour themes.
 #include "MainWindow.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times, on dictionary files of growing size, what the lookup window does for the user and reads its
 // first screen of rows from the grid's model: one keystroke in the first search box (filter set,
 // record source refreshed), and a click on the first column's heading (the saved query "Cesky", in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a large vocabulary file and walking it with the record source, as the quiz and the
 // dictation do:  bench_records [ROWS]   (default 1,000,000)
 #include "common/DataControl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Searching a whole word list in Vortana's main window, as the button "Automatika" does: a 30 x 30
 // puzzle and a list of 10,000 words, half of them in the puzzle:  bench_solver [REPETITIONS]  (default 20)
 #include "solver/MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One check of the peek password, as a click on "Pomoc" makes it, with a password set at the rounds a
 // new one gets and at the most a stored one may ask for:  bench_peek_password [REPETITIONS]  (default 11)
 #include "trainer/PeekPassword.h"

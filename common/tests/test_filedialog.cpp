@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "files/WordFiles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // File names as the system's bytes, and files written whole or not at all, on full disks too.
 #include "common/FileSystem.h"
 #include "tests/support/FullDisk.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reasons the user reads when a write fails: the common ones in Slovak, the system's text otherwise.
 #include "common/WriteFailure.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the lookup window in both configurations over small sample files, filtered as a user would
 // type, and saves a screenshot of each into the folder given as the argument:  shot_lookup FOLDER
 // The dictionary is shot in its design colours and in the black theme the trainer can give it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file types that the package adds to the desktop, read the way the desktop reads them.
 #include "files/WordFiles.h"
 

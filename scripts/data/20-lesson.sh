@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lexora's sample lesson: about thirty everyday English–Slovak word pairs written for this project
 # (data/lessons/lekcia1.csv), so that a new user can open "lekcia1.ang" and start a quiz at once.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Three more lessons for Lexora's quiz from KDE's word lists (Debian's kdeedu-kvtml-data, GPL-2+): each
 # list's English and Slovak file, whose entries pair up by id, with the pairs that do not (see
 # data/lessons/README.md) put right or left out as data/lessons/kde-corrections.tsv says.

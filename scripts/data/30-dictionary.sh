@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lexora's dictionary "data/Slovnik.slo": the Slovak headwords of Debian's dict-freedict-slk-eng (FreeDict,
 # GPL-2+) with their English translations, one row for each translation.
 set -euo pipefail

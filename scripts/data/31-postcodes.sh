@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tarvik's postal codes "rsp.dat": the whole country. GeoNames' list of Slovak postal codes (CC BY 4.0,
 # data/postcodes/sk-postcodes.csv) merged with the 71 district towns and their main postal codes
 # (data/postcodes/district-towns.csv), which bring the towns GeoNames lacks (Nitra, Prešov, Zvolen ...).

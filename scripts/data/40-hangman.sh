@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lexora's sample hangman database: the English words of up to six letters from the KVTML word lists of
 # Debian's kdeedu-kvtml-data (GPL-2+), each with its comment as the clue, so a new user can play at once.
 set -euo pipefail

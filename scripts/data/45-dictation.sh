@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lexora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lexora's sample dictation: a few short English sentences written for this project (data/dictation/vety.txt),
 # spoken by espeak-ng into WAV files, so that a new user can try the dictation exercise at once. The
 # database names its recordings relative to the run folder ("diktat/veta01.wav"), where Lexora starts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows Vortana's windows over the sample puzzle and saves a screenshot of each into the folder given as
 // the argument:  shot_solver FOLDER
 // The main window with the sample solved by its word list, the file chooser and the About window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/widgets/Geometry.h"
 #include "common/widgets/OnScreen.h"
 #include "lookup/LookupWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The FreeDict reader: entries found through the index's base-64 offsets, and every index line that
 // points past the dictionary refused by its line number, however large its numbers.
 #include "tools/Freedict.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The database tool where files fight back: full disks, a full standard output, and file names that
 // are not UTF-8. A failure is exit status 1 with the system's reason, and the files stay as they were.
 #include "files/WordFiles.h"

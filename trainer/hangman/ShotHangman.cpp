@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the hangman window after a lost game, in the design colours and in the black theme, and saves a
 // screenshot of each into the folder given as the argument:  shot_hangman FOLDER
 #include "HangmanWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the trainer's main window on the X screen in two colour themes and saves each as a PNG file:
 //   shot_trainer OUTPUT_FOLDER
 #include "files/WordFiles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peek password: kept as a salted hash, with "tabun" until a teacher sets another one with dbtool.
 #include "trainer/PeekPassword.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's start-up state and the quiz, driven through the window's named controls.
 #include "TrainerFixture.h"
 

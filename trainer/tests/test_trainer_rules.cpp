@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz's judging and scoring, the clock's formats, the settings file and the theme digits.
 #include "trainer/QuizRules.h"
 #include "trainer/SetupFile.h"

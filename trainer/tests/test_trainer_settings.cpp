@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings panel, "setup.dll", the ten colour themes, the exercise windows, the help page and the
 // ways the program ends.
 #include "TrainerFixture.h"

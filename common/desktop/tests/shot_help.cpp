@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the help pages in the programs' own help window, as on a desktop without a handler for HTML, and
 // saves a screenshot into the folder given as the argument:  shot_help FOLDER
 #include "common/desktop/HelpPage.h"

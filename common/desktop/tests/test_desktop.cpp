@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/desktop/CommandLine.h"
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the dictation window over a small dictation with a sentence half typed, and saves a screenshot
 // into the folder given as the argument:  shot_dictation FOLDER
 #include "files/WordFiles.h"
