@@ -27,6 +27,8 @@ PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream debootstrap xvfb xa
 WINDOW_MANAGER_PACKAGES=(xvfb openbox x11-utils)
 # A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
 DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
+# The sources' own checks: their formatting (.clang-format) is clang-format 14's.
+SOURCE_PACKAGES=(clang-format git)
 # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and the
 # symbolizer that puts file names and lines into their reports.
 CLANG_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -2,14 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Lexora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds, and runs every test headless: a normal build with GCC, its window
-# tests again under a window manager, then a build with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, which also runs the fuzz targets briefly;
-# then builds the Debian package and tries it.
+# Installs what is missing, checks the sources' formatting and licence lines, builds, and runs every
+# test headless: a normal build with GCC, its window tests again under a window manager, then a build
+# with clang under AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzz targets
+# briefly; then builds the Debian package and tries it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-install_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${DATA_PACKAGES[@]}" "${SOURCE_PACKAGES[@]}"
+
+# A file not formatted as .clang-format says, or without its licence line, fails the run at once.
+bash scripts/check-source.sh
 
 build build RelWithDebInfo
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
