@@ -3,15 +3,37 @@
 
 #include "Messages.h"
 
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QSpacerItem>
 
 namespace common {
+
+namespace {
+
+// A window manager draws the title in a bolder, often larger face than the box's own and puts an icon and
+// up to three buttons beside it; this much room keeps a short caption such as "Lexora" whole above a
+// message as short as "urobil".
+constexpr int kTitleBarExtras = 150;
+constexpr double kTitleFontGrowth = 1.25;
+
+}  // namespace
+
+int MessageMinimumWidth(const QWidget& box, const QString& caption)
+{
+    return int(box.fontMetrics().horizontalAdvance(caption) * kTitleFontGrowth) + kTitleBarExtras;
+}
 
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);  // a word such as "<b>" from a vocabulary file is shown as typed
+    // QMessageBox sizes itself to its text and ignores a minimum width; a spacer across its grid does not.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(MessageMinimumWidth(box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

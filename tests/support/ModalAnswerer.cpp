@@ -38,7 +38,7 @@ void ModalAnswerer::Poll()
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), static_cast<int>(box->icon()),
-                     box->textFormat()});
+                     box->textFormat(), box->width()});
         box->done(QMessageBox::Ok);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), 0});

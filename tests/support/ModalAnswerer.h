@@ -28,6 +28,7 @@ public:
         QString text;                          // a message's text, an input box's prompt, a file dialog's name filters
         int icon = 0;                          // QMessageBox::Icon of a message box
         Qt::TextFormat format = Qt::AutoText;  // how a message box reads its text: rich text or as typed
+        int width = 0;                         // the box's width as shown
     };
 
     ModalAnswerer();

@@ -14,6 +14,8 @@ class TestMessages : public QObject {
 private slots:
     void messageShowsItsTextAsTyped_data();
     void messageShowsItsTextAsTyped();
+    void titleIsNeverCut_data();
+    void titleIsNeverCut();
 };
 
 void TestMessages::messageShowsItsTextAsTyped_data()
@@ -37,6 +39,44 @@ void TestMessages::messageShowsItsTextAsTyped()
     QCOMPARE(box.text, text);
     QCOMPARE(box.icon, int(QMessageBox::Warning));
     QCOMPARE(box.format, Qt::PlainText);
+}
+
+// The suite's shortest messages under each caption it uses: the box is wide enough for a window manager's
+// title bar to show the caption whole, in a bold and larger face, beside an icon and three buttons.
+void TestMessages::titleIsNeverCut_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("hangman, a word done") << "Lexora"
+                                          << "urobil" << int(QMessageBox::NoIcon);
+    QTest::newRow("hangman, lost") << "Lexora"
+                                   << "prehrali ste!" << int(QMessageBox::NoIcon);
+    QTest::newRow("dictation, the end") << "Lexora"
+                                        << "koniec testu" << int(QMessageBox::NoIcon);
+    QTest::newRow("a warning") << "Tarvik"
+                               << "x" << int(QMessageBox::Warning);
+    QTest::newRow("Vortana's error") << "CHYBA!"
+                                     << "" << int(QMessageBox::Critical);
+    QTest::newRow("a long caption") << "Lexora – slovník anglických a slovenských slov"
+                                    << "ok" << int(QMessageBox::NoIcon);
+}
+
+void TestMessages::titleIsNeverCut()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    ModalAnswerer answerer;
+    QWidget window;
+    common::ShowMessage(&window, caption, text, QMessageBox::Icon(icon));
+    QCOMPARE(answerer.seen.size(), 1);
+    QFont title = window.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    const int frameButtons = 3 * 24 + 24;
+    QVERIFY2(answerer.seen.front().width >= QFontMetrics(title).horizontalAdvance(caption) + frameButtons,
+             qPrintable(QString::number(answerer.seen.front().width)));
 }
 
 QTEST_MAIN(TestMessages)
