@@ -36,6 +36,7 @@ namespace schema = common::schema;
 
 const QString kWrongSentence = QStringLiteral("veta neni spravne napísaná!");
 const QString kEndOfTest = QStringLiteral("koniec testu");
+const QString kNoDictation = QStringLiteral("Nie je otvorený žiadny diktát. Otvorte ho tlačidlom „Otvoriť databázu“.");
 
 constexpr quint32 kDesignBackground = 0x00C0C0FF;
 constexpr int kClientWidth = 5295;
@@ -142,8 +143,17 @@ void DictationWindow::OpenDictation()
         dat->SetDataField(wav, QLatin1String(schema::kEnglishColumn));
 }
 
+bool DictationWindow::HasDictation()
+{
+    if (!dat->IsOpen())
+        common::ShowMessage(this, kCaption, kNoDictation);
+    return dat->IsOpen();
+}
+
 void DictationWindow::PlaySentence()
 {
+    if (!HasDictation())
+        return;
     MMCwave->SetCommand(MediaControl::Command::Close);
     MMCwave->SetFileName(wav->text());
     MMCwave->SetDatabaseFolder(dat->IsOpen() ? QFileInfo(dat->DatabaseName()).absolutePath() : QString());
@@ -154,11 +164,13 @@ void DictationWindow::PlaySentence()
 
 void DictationWindow::CheckSentence()
 {
+    if (!HasDictation())
+        return;
     if (Text1->text() != Text2->text()) {
         common::ShowMessage(this, kCaption, kWrongSentence);
     } else {
         try {
-            // Past the end, or with no database open, there is no next sentence: the steps end silently.
+            // Past the end there is no next sentence: the steps end silently.
             if (!dat->MoveNext())
                 return;
         } catch (const common::DataError& error) {
@@ -173,6 +185,8 @@ void DictationWindow::CheckSentence()
 
 void DictationWindow::ShowSentence()
 {
+    if (!HasDictation())
+        return;
     common::ShowMessage(this, kCaption, Text2->text());
 }
 

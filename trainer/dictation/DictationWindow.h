@@ -45,6 +45,8 @@ private:
 
     // One procedure per button, each also run by its menu item.
     void OpenDictation();
+    // With no dictation open, says so; the buttons that need one then do nothing more.
+    bool HasDictation();
     void PlaySentence();
     void CheckSentence();
     void ShowSentence();

@@ -30,6 +30,7 @@ namespace {
 
 const QString kWrong = QStringLiteral("veta neni spravne napísaná!");
 const QString kEnd = QStringLiteral("koniec testu");
+const QString kNoDictation = QStringLiteral("Nie je otvorený žiadny diktát. Otvorte ho tlačidlom „Otvoriť databázu“.");
 const QColor kDesignBackground = common::FromBgr(0x00C0C0FF);
 
 // Stands in for the sound player: records what the window asks of it and "plays" until closed.
@@ -306,8 +307,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("some text") << "Hello." << QStringList{kWrong, kEnd};
-        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("some text") << "Hello." << QStringList{kNoDictation};
+        QTest::newRow("empty") << "" << QStringList{kNoDictation};
     }
     void checkWithoutDatabase()
     {
@@ -357,14 +358,15 @@ private slots:
         QCOMPARE(answerer_->seen.size(), 1);
         QVERIFY(!Find<common::DataControl>("dat")->IsOpen());
         Answer(QString());
-        QCOMPARE(answerer_->Messages(), QStringList{});
+        QCOMPARE(answerer_->Messages(), QStringList{kNoDictation});
+        answerer_->Clear();
 
         // A later cancel leaves the open database on its current record.
         Open(MakeDatabase(kSentences));
         Answer(kSentences[0].toString());
         answerer_->CancelFile();
         Press("otv");
-        QCOMPARE(answerer_->seen.size(), 3);
+        QCOMPARE(answerer_->seen.size(), 2);
         QCOMPARE(answerer_->Messages(), QStringList{});
         QCOMPARE(Shown("Text2"), kSentences[1].toString());
         Answer(kSentences[1].toString());
@@ -393,7 +395,9 @@ private slots:
         Open(path);
         QCOMPARE(Shown("Text2"), QString());
         Answer(QString());
-        QCOMPARE(answerer_->Messages(), QStringList{});
+        const bool opened = Find<common::DataControl>("dat")->IsOpen();
+        QCOMPARE(answerer_->Messages(), opened ? QStringList{} : QStringList{kNoDictation});
+        answerer_->Clear();
 
         // Chosen while a dictation is open, it leaves that dictation where it was.
         Open(MakeDatabase(kSentences));
@@ -423,7 +427,7 @@ private slots:
             Answer(kSentences[0].toString());
         }
         Press(qPrintable(via));
-        QCOMPARE(answerer_->Messages(), QStringList{database ? kSentences[1].toString() : QString()});
+        QCOMPARE(answerer_->Messages(), QStringList{database ? kSentences[1].toString() : kNoDictation});
         QCOMPARE(answerer_->seen.constLast().title, QStringLiteral("Lexora"));
     }
 
@@ -442,9 +446,14 @@ private slots:
         if (database)
             Open(MakeDatabase(kSentences));
         Press(qPrintable(via));
-        QCOMPARE(player_->log, Sequence(database ? QStringLiteral("zvuky\\veta1.wav") : QString()));
+        if (!database) {
+            QCOMPARE(player_->log, QStringList{});
+            QCOMPARE(answerer_->Messages(), QStringList{kNoDictation});
+            return;
+        }
+        QCOMPARE(player_->log, Sequence(QStringLiteral("zvuky\\veta1.wav")));
         // A relative sound name is looked for beside the database too, when the current folder lacks it.
-        QCOMPARE(player_->databaseFolder, database ? QDir(folder_.path()).absolutePath() : QString());
+        QCOMPARE(player_->databaseFolder, QDir(folder_.path()).absolutePath());
         QVERIFY(player_->playing);
         QCOMPARE(answerer_->Messages(), QStringList{});
     }
