@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace common {
@@ -44,6 +45,10 @@ void SetBackground(QWidget* control, const QColor& color)
     // changes, so the buttons and boxes inside a window keep their own colours as the window's change.
     const bool textual = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control);
     palette.setColor(textual ? QPalette::Base : QPalette::Window, color);
+    // An option button fills its background with the button face, not with Window: it takes the colour too,
+    // or it would stay grey on every theme.
+    if (qobject_cast<QRadioButton*>(control))
+        palette.setColor(control->backgroundRole(), color);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }

@@ -139,6 +139,11 @@ QColor WindowColor(const QWidget* widget)
     return widget->palette().color(QPalette::Window);
 }
 
+QColor DrawnCorner(QWidget* widget)
+{
+    return widget->grab().toImage().pixelColor(0, 0);
+}
+
 QColor BaseColor(const QWidget* widget)
 {
     return widget->palette().color(QPalette::Base);

@@ -73,6 +73,8 @@ private:
 };
 
 QColor WindowColor(const QWidget* widget);
+// The colour a control is drawn with at its top left corner, as the user sees it.
+QColor DrawnCorner(QWidget* widget);
 QColor BaseColor(const QWidget* widget);
 QColor TextColor(const QWidget* widget);
 QColor Bgr(quint32 value);

@@ -290,6 +290,9 @@ void TrainerSettingsTest::themes()
     QCOMPARE(WindowColor(fixture.window()->centralWidget()), background);
     for (const char* area : {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6", "ang", "sj"})
         QVERIFY2(WindowColor(fixture.Get(area)) == background, area);
+    // The direction buttons as drawn: the theme's colour around their round mark.
+    for (const char* option : {"ang", "sj"})
+        QCOMPARE(DrawnCorner(fixture.Get(option)), background);
     for (const char* box : {"otazka", "odpoved", "Text3", "Text4", "Text5", "Text6"})
         QVERIFY2(BaseColor(fixture.Get(box)) == boxes, box);
     QCOMPARE(BaseColor(fixture.Get("Text2")), typed);
@@ -387,6 +390,8 @@ void TrainerSettingsTest::themesLeaveButtonsAndSamples()
         QCOMPARE(BaseColor(fixture.Get("Text10")), hidden);
         QCOMPARE(WindowColor(fixture.Get("Label11")), Bgr(0x008080FF));
         QCOMPARE(WindowColor(fixture.Get("Option5")), Bgr(0));
+        QCOMPARE(DrawnCorner(fixture.Get("Option5")), Bgr(0));
+        QCOMPARE(DrawnCorner(fixture.Get("Option3")), WindowColor(fixture.Get("Label11")));
         QCOMPARE(TextColor(fixture.Get("Label13")), System(SystemColor::HighlightedText));
         QCOMPARE(TextColor(fixture.Get("Label14")), Bgr(0x00FFFFFF));
         QCOMPARE(WindowColor(fixture.Get("Label18")), System(SystemColor::ButtonFace));
