@@ -90,6 +90,9 @@ private slots:
             || !QFile::exists(kFreedict + QStringLiteral(".dict.dz")))
             QSKIP("Debian's dict-freedict-slk-eng is not installed");
         QTemporaryDir run;
+        // The lessons come first, as in the run folder: their pairs go into the dictionary too.
+        QCOMPARE(RunScript(QStringLiteral("20-lesson.sh"), run.path()), 0);
+        QCOMPARE(RunScript(QStringLiteral("21-kde-lessons.sh"), run.path()), 0);
         QCOMPARE(RunScript(QStringLiteral("30-dictionary.sh"), run.path()), 0);
         const QList<QStringList> rows = FileRows(run.filePath(QStringLiteral("data/Slovnik.slo")));
         QVERIFY(rows.size() > 1000);
@@ -100,6 +103,26 @@ private slots:
             QVERIFY2(!row[0].contains(QChar(0x0160)) && !row[0].contains(u'/'), qPrintable(row[0]));
             QVERIFY2(!row[1].isEmpty() && !row[1].startsWith(u' ') && !row[1].contains(u','), qPrintable(row[1]));
         }
+        QCOMPARE(QSet<QStringList>(rows.cbegin(), rows.cend()).size(), rows.size());
+        QCOMPARE(QDir(run.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        // Every pair of every shipped lesson can be looked up, in both directions.
+        QSet<QStringList> lessonPairs;
+        for (const QString& lesson : QDir(run.path()).entryList({QStringLiteral("lekcia*.ang")}, QDir::Files)) {
+            for (const QStringList& pair : FileRows(run.filePath(lesson)))
+                lessonPairs.insert(pair);
+        }
+        QCOMPARE(lessonPairs.size(), 146 - 8);  // "apple", "water" and six more pairs stand in two lessons
+        for (const QStringList& pair : lessonPairs)
+            QVERIFY2(rows.contains(pair), qPrintable(pair.join(u'/')));
+        QVERIFY(QDir::setCurrent(run.path()));
+        auto* window = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        SearchBox(window, 0)->setText(QStringLiteral("dom"));
+        QTRY_VERIFY(ColumnTexts(window, 1).contains(QStringLiteral("house")));
+        SearchBox(window, 1)->setText(QStringLiteral("house"));
+        QTRY_VERIFY(ColumnTexts(window, 0).contains(QStringLiteral("dom")));
+        delete window;
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
     }
 
     void postcodesOfTheWholeCountry()
@@ -172,6 +195,20 @@ private slots:
         QVERIFY(!hard.contains(QStringList{"členok", "knuckle"}));
         QVERIFY(!hard.contains(QStringList{"xenofóbia", "wheelbarrow"}));
         QCOMPARE(QDir(run.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // nothing half-made left
+
+        // The translations a teacher corrected, as the list of changes in data/lessons/ gives them.
+        QFile changes(QStringLiteral(LEXORA_SOURCE_DIR "/data/lessons/translation-corrections.tsv"));
+        QVERIFY(changes.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(changes.readAll()).split(u'\n', Qt::SkipEmptyParts).mid(1);
+        QVERIFY(!lines.isEmpty());
+        const QHash<QString, QList<QStringList>> lessons{{"easy", easy}, {"medium", medium}, {"hard", hard}};
+        for (const QString& line : lines) {
+            const QStringList change = line.split(u'\t');  // list, English, was, now, why
+            QCOMPARE(change.size(), 5);
+            const QList<QStringList>& lesson = lessons.value(change[0]);
+            QVERIFY2(lesson.contains(QStringList{change[3], change[1]}), qPrintable(line));
+            QVERIFY2(!lesson.contains(QStringList{change[2], change[1]}), qPrintable(line));
+        }
 
         // The script keeps a lesson that is there, with the pupil's edits in it.
         files::ImportRows(run.filePath(QStringLiteral("lekcia-lahka.ang")),

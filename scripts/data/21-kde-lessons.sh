@@ -4,10 +4,12 @@
 
 # Three more lessons for Lexora's quiz from KDE's word lists (Debian's kdeedu-kvtml-data, GPL-2+): each
 # list's English and Slovak file, whose entries pair up by id, with the pairs that do not (see
-# data/lessons/README.md) put right or left out as data/lessons/kde-corrections.tsv says.
+# data/lessons/README.md) put right or left out as data/lessons/kde-corrections.tsv says, and the
+# translations a teacher would correct changed as data/lessons/translation-corrections.tsv says.
 set -euo pipefail
 lists=/usr/share/apps/kvtml
-corrections=$DATA/lessons/kde-corrections.tsv
+# Both lists of corrections as one: list, English word, the Slovak word it takes (empty: left out).
+corrections=$(tail -n +2 "$DATA/lessons/kde-corrections.tsv"; tail -n +2 "$DATA/lessons/translation-corrections.tsv" | cut -f 1,2,4)
 declare -A lessons=([easy]=lekcia-lahka [medium]=lekcia-stredna [hard]=lekcia-tazka)
 for list in easy medium hard; do
   name=${lessons[$list]}.ang
@@ -26,9 +28,9 @@ for list in easy medium hard; do
   "$DBTOOL" kvtml vocabulary "$paired" --pair "$lists/en/$list.kvtml" "$lists/sk/$list.kvtml" >/dev/null
   "$DBTOOL" export "$paired" - --separator tab |
     awk -F '\t' -v OFS='\t' -v list="$list" '
-      FNR == NR { if (FNR > 1 && $1 == list) corrected[$2] = $3; next }
+      FNR == NR { if ($1 == list) corrected[$2] = $3; next }
       FNR > 1 && ($1 in corrected) { if (corrected[$1] == "") next; $2 = corrected[$1] }
-      { print }' "$corrections" - > "$text"
+      { print }' <(printf '%s\n' "$corrections") - > "$text"
   "$DBTOOL" create vocabulary "$partial" "$text" --separator tab >/dev/null
   rm -f "$paired" "$text"
   mv "$partial" "$target"

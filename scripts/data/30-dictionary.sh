@@ -17,8 +17,25 @@ mkdir -p "$RUN/data"
 # Made beside it under other names and moved into place, so an interrupted run leaves no broken file.
 partial=$RUN/data/.Slovnik.slo.partial
 text=$RUN/data/.slk-eng.dict.partial
-rm -f "$partial" "$text"
+rm -f "$partial" "$text" "$RUN"/data/.*-pairs.partial
 zcat "$source.dict.dz" > "$text"
 "$DBTOOL" freedict "$partial" "$source.index" "$text" >/dev/null
 rm -f "$text"
+# The pairs of the shipped lessons (made before this script), so that every word a pupil meets in a lesson
+# can be looked up; their sources allow it (data/lessons/README.md). A pair FreeDict has already is not
+# added again. Both kinds of file export their columns in one order, English then Slovak.
+lessons=()
+for lesson in "$RUN"/lekcia*.ang; do
+  [[ -e $lesson ]] && lessons+=("$lesson")
+done
+if ((${#lessons[@]})); then
+  known=$RUN/data/.dictionary-pairs.partial
+  pairs=$RUN/data/.lesson-pairs.partial
+  "$DBTOOL" export "$partial" - --separator tab > "$known"
+  for lesson in "${lessons[@]}"; do
+    "$DBTOOL" export "$lesson" - --separator tab | tail -n +2
+  done | awk 'FNR == NR { seen[$0]; next } !($0 in seen) { seen[$0]; print }' "$known" - > "$pairs"
+  "$DBTOOL" import "$partial" "$pairs" --separator tab --no-header >/dev/null
+  rm -f "$known" "$pairs"
+fi
 mv "$partial" "$target"
