@@ -23,6 +23,7 @@ struct Design {
     QString heading1;
     QString heading2;
     QString messageCaption;  // the caption of message boxes: the program's title
+    QString helpPage;        // the help page F1 opens
     // Places in twips: inside Frame1 for the frame's controls, else inside the client area.
     common::Place frame1;
     common::Place label1Place;

@@ -165,6 +165,8 @@ void LookupWindow::CreateMenu()
     if (configuration_ == Configuration::Dictionary) {
         opt = controls::Menu(menuBar_, "opt", QStringLiteral("&Funkce"));
         kon = controls::MenuItem(opt, "kon", QStringLiteral("Koniec"));
+        // The dictionary's menu has no help item; the trainer's help key shows its page.
+        desktop::SetHelpPage(this, design_.helpPage);
     } else {
         files = controls::Menu(menuBar_, "files", QStringLiteral("File"));
         kon = controls::MenuItem(files, "kon", QStringLiteral("&Konec"));
@@ -244,7 +246,7 @@ void LookupWindow::KonClick()
 
 void LookupWindow::AboutClick()
 {
-    desktop::ShowHelpPage();
+    desktop::ShowHelpPage(design_.helpPage);
 }
 
 void LookupWindow::SetThemeBackground(const QColor& background)

@@ -94,7 +94,7 @@ check() {
   xdo search --onlyvisible --name "$help" windowclose %@ 2>/dev/null || true
 }
 
-check Lexora '^Lexora$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
+check Lexora '^Lexora$' '^Lexora .* sk.*anie slov.*ok$'
 # The samples, as the package installs them, are all in the per-user folder now.
 expected=$(cd "$root/usr/share/lexora/samples" && find . | sort)
 actual=$(cd "$root/home/pupil/.local/share/Lexora" 2>/dev/null && find . | sort) || true
@@ -104,7 +104,7 @@ else
   fail "the per-user folder ~/.local/share/Lexora does not hold the samples: $(diff <(echo "$expected") <(echo "$actual") | head -n 5)"
 fi
 check Vortana '^Vortana$' '^Vortana .* rie.*osemsmeroviek$'
-check Tarvik '^Tarvik$' '^Lexora, Vortana a Tarvik .* pomocn.*k$'
+check Tarvik '^Tarvik$' '^Tarvik .* po.*tov.* smerovacie .*sla$'
 
 if ((status == 0)); then
   echo "check-package.sh: the package works on a fresh Debian 12"

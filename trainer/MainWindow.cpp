@@ -63,15 +63,19 @@ lookup::LookupWindow* MainWindow::Dictionary()
 
 HangmanWindow* MainWindow::Hangman()
 {
-    if (!hangman_)
+    if (!hangman_) {
         hangman_ = new HangmanWindow(this);
+        desktop::SetHelpPage(hangman_, QStringLiteral("obesenec.htm"));
+    }
     return hangman_;
 }
 
 DictationWindow* MainWindow::Dictation()
 {
-    if (!dictation_)
+    if (!dictation_) {
         dictation_ = new DictationWindow(this);
+        desktop::SetHelpPage(dictation_, QStringLiteral("diktat.htm"));
+    }
     return dictation_;
 }
 
@@ -97,7 +101,8 @@ void MainWindow::ShowExerciseWindow(Exercise exercise)
 
 void MainWindow::ShowHelpPage()
 {
-    desktop::ShowHelpPage();
+    // The exercise windows are tool windows of this one: its help key works in them and shows their page.
+    desktop::ShowActiveWindowsHelp(QStringLiteral("kviz.htm"));
 }
 
 void MainWindow::StoreAllEdits()

@@ -11,13 +11,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 
 namespace desktop {
 
 QString FindHelpPage(const QString& page)
 {
-    for (const QDir& folder : {QDir::current(), QDir(InstalledFolder(QStringLiteral("help")))}) {
-        const QFileInfo file(folder.absoluteFilePath(page));
+    const QDir current = QDir::current();
+    // A school's own contents in the working folder stands for the whole help: a window's page it lacks
+    // leads there, not to ours.
+    for (const QFileInfo& file :
+         {QFileInfo(current.absoluteFilePath(page)), QFileInfo(current.absoluteFilePath(kHelpPage)),
+          QFileInfo(QDir(InstalledFolder(QStringLiteral("help"))).absoluteFilePath(page))}) {
         if (file.isFile())
             return file.absoluteFilePath();
     }
@@ -39,6 +44,24 @@ void ShowHelpPage(const QString& page)
         }
     }
     (new HelpWindow)->ShowPage(path);
+}
+
+namespace {
+
+constexpr char kHelpPageProperty[] = "helpPage";
+
+}  // namespace
+
+void SetHelpPage(QWidget* window, const QString& page)
+{
+    window->setProperty(kHelpPageProperty, page);
+}
+
+void ShowActiveWindowsHelp(const QString& fallback)
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QString page = active ? active->property(kHelpPageProperty).toString() : QString();
+    ShowHelpPage(page.isEmpty() ? fallback : page);
 }
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,6 +53,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(Back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
     connect(Contents, &QPushButton::clicked, this, [this] { Browser->setSource(QUrl::fromLocalFile(contents_)); });
     connect(Browser, &QTextBrowser::sourceChanged, this, &HelpWindow::ShowTitle);
+    // Escape closes the help as it closes a dialog.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &HelpWindow::close);
 }
 
 void HelpWindow::ShowPage(const QString& path)

@@ -160,8 +160,8 @@ private slots:
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(desktop::FindHelpPage())});
-        QVERIFY(opener.opened.constFirst().toLocalFile().endsWith(QStringLiteral("/index.htm")));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(desktop::FindHelpPage(QStringLiteral("tarvik.htm")))});
+        QVERIFY(opener.opened.constFirst().toLocalFile().endsWith(QStringLiteral("/tarvik.htm")));
 
         // With nothing on the desktop to open it, the page shows in the program's own help window.
         window_->findChild<QAction*>(QStringLiteral("about"))->trigger();
@@ -172,7 +172,7 @@ private slots:
         }
         QVERIFY(help);
         QVERIFY(help->isVisible());
-        QCOMPARE(help->windowTitle(), QStringLiteral("Lexora, Vortana a Tarvik – pomocník"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Tarvik – poštové smerovacie čísla"));
         delete help;
         QVERIFY(answerer.seen.isEmpty());
         QVERIFY(window_);

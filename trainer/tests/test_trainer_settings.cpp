@@ -446,12 +446,12 @@ void TrainerSettingsTest::helpPage()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
     Fixture fixture;
     fixture.Start();
-    // No page in the working folder: the help pages installed with the program.
+    // No page in the working folder: the quiz's page installed with the program.
     fixture.Action("Help")->trigger();
     const QUrl installed =
-        QUrl::fromLocalFile(desktop::InstalledFolder(QStringLiteral("help")) + QStringLiteral("/index.htm"));
+        QUrl::fromLocalFile(desktop::InstalledFolder(QStringLiteral("help")) + QStringLiteral("/kviz.htm"));
     QCOMPARE(recorder.opened, QList<QUrl>{installed});
-    // A page of the school's own in the working folder comes first.
+    // The school's own contents in the working folder come first.
     QFile page(fixture.Path(QStringLiteral("index.htm")));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.close();

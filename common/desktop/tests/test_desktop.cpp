@@ -160,6 +160,10 @@ private slots:
         QCOMPARE(desktop::FindHelpPage(QStringLiteral("nijaka.htm")), QString());
         Write(QStringLiteral("index.htm"), "<html><title>Naša škola</title></html>");
         QCOMPARE(desktop::FindHelpPage(), empty.filePath(QStringLiteral("index.htm")));
+        // The school's contents stand for a page of ours it lacks; a page of its own comes first.
+        QCOMPARE(desktop::FindHelpPage(QStringLiteral("kviz.htm")), empty.filePath(QStringLiteral("index.htm")));
+        Write(QStringLiteral("kviz.htm"), "<html><title>Kvíz našej školy</title></html>");
+        QCOMPARE(desktop::FindHelpPage(QStringLiteral("kviz.htm")), empty.filePath(QStringLiteral("kviz.htm")));
     }
 
     void helpPageGoesToTheDesktopsHandler()
