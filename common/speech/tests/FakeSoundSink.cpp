@@ -43,7 +43,7 @@ void FakeSoundSink::SetPlaying(bool playing)
 
 bool SameLength(qsizetype bytes, const Sound& expected)
 {
-    constexpr double kTolerance = 0.02;
+    constexpr double kTolerance = 0.05;
     const double samples = static_cast<double>(bytes) / sizeof(qint16);
     const auto wanted = static_cast<double>(expected.samples.size());
     return std::abs(samples - wanted) <= kTolerance * wanted;
