@@ -42,6 +42,7 @@ void MainWindow::BuildSpeechMenu()
     vyslov->setShortcut(Qt::Key_F5);
     rec = soft->addMenu(QStringLiteral("Reč"));
     rec->setObjectName(QStringLiteral("rec"));
+    rec->menuAction()->setObjectName(QStringLiteral("rec"));
     auto* accents = new QActionGroup(rec);
     britska = Choice(rec, accents, "britska", QStringLiteral("Britská angličtina"));
     americka = Choice(rec, accents, "americka", QStringLiteral("Americká angličtina"));
