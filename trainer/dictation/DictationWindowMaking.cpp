@@ -28,6 +28,7 @@ DictationWindow::~DictationWindow()
     if (maker_) {
         makerStop_->store(true);
         maker_->wait();
+        delete maker_;
     }
 }
 

@@ -153,9 +153,18 @@ private slots:
         QCOMPARE(answerer_->Messages(), QStringList{kEnd});
     }
 
-    // Cancelling leaves nothing half-made, and the dictation open before stays open.
+    void cancelLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("closeWindow");
+        QTest::newRow("Zrušiť") << false;
+        QTest::newRow("window closed") << true;
+    }
+
+    // Cancelling, or closing the window meanwhile, leaves nothing half-made; the dictation open before
+    // stays open.
     void cancelLeavesNothing()
     {
+        QFETCH(bool, closeWindow);
         files::CreateFile(QStringLiteral("stara.dat"), files::FileKind::Dictation,
                           {{QStringLiteral("a.wav"), QStringLiteral("Old sentence.")}});
         // Opened through the window's own dialog.
@@ -173,12 +182,16 @@ private slots:
         QVERIFY(progress);
         QVERIFY(progress->isVisible());
         QCOMPARE(progress->maximum(), 100);
-        progress->findChild<QPushButton*>()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!progress, kMakingTimeoutMs);
-
+        if (closeWindow) {
+            window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!window_, kMakingTimeoutMs);
+        } else {
+            progress->findChild<QPushButton*>()->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!progress, kMakingTimeoutMs);
+            QCOMPARE(sentence->text(), QStringLiteral("Old sentence."));
+        }
         QVERIFY(!QFileInfo::exists(QStringLiteral("nova.dat")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("nova")));
-        QCOMPARE(sentence->text(), QStringLiteral("Old sentence."));
         QVERIFY(answerer_->Messages().isEmpty());
     }
 
