@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LookupWindow.h"
+#include "common/speech/Synthesizer.h"
 #include "common/widgets/Geometry.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct Design {
     QString gridCaption;
     QString heading1;
     QString heading2;
+    // The language in which the second column is spoken: English words, or postal codes read in Slovak.
+    speech::Language column2Language;
     QString messageCaption;  // the caption of message boxes: the program's title
     QString helpPage;        // the help page F1 opens
     // Places in twips: inside Frame1 for the frame's controls, else inside the client area.

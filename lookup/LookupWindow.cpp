@@ -75,6 +75,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
 
     CreateControls();
     CreateMenu();
+    CreateSpeech();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "common/TableKeys.h"
+#include "common/speech/Synthesizer.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -19,6 +21,9 @@ class QTimer;
 
 namespace common {
 class DataControl;
+}
+namespace speech {
+class Speaker;
 }
 
 namespace lookup {
@@ -41,6 +46,8 @@ public:
 
     // The background of the trainer's colour theme, on the window, its frame, its labels and its grid.
     void SetThemeBackground(const QColor& background);
+    // Speaks through `speaker` (the trainer's, which reports its own problems) with English as chosen.
+    void SetSpeech(speech::Speaker* speaker, speech::Accent accent, speech::Pace pace);
 
 public slots:
     // Writes every edit not yet stored; the trainer calls it before the program ends.
@@ -52,6 +59,8 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    void CreateSpeech();
+    void SpeakCell();
 
     void FormLoad();
     void CentreOnScreen();
@@ -89,6 +98,11 @@ private:
     QMenu* help = nullptr;
     QAction* kon = nullptr;
     QAction* about = nullptr;
+    QAction* vyslov = nullptr;  // in the grid's context menu
+
+    QPointer<speech::Speaker> speaker_;
+    speech::Accent accent_ = speech::Accent::British;
+    speech::Pace pace_ = speech::Pace::Normal;
 };
 
 }  // namespace lookup

@@ -13,7 +13,8 @@ BUILD_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Metric-compatible stand-ins for "Courier New", "Arial" and "MS Sans Serif".
   fonts-liberation fonts-dejavu-core
-  espeak-ng
+  # Speech: words, sentences and dictations spoken offline, with the English and Slovak voices.
+  espeak-ng libespeak-ng-dev espeak-ng-data
   # Qt's own Slovak texts, loaded at start; the desktop's MIME database, to test our file types.
   qt6-translations-l10n shared-mime-info
 )

@@ -56,8 +56,10 @@ void MainWindow::UpdateClock()
 
 lookup::LookupWindow* MainWindow::Dictionary()
 {
-    if (!dictionary_)
+    if (!dictionary_) {
         dictionary_ = new lookup::LookupWindow(lookup::Configuration::Dictionary, this);
+        dictionary_->SetSpeech(speaker_, speechChoice_.accent, speechChoice_.pace);
+    }
     return dictionary_;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PeekPassword.h"
+#include "SpeechSettings.h"
 #include "Themes.h"
 
 #include <QMainWindow>
@@ -24,6 +25,9 @@ class FileDialog;
 }  // namespace common
 namespace lookup {
 class LookupWindow;
+}
+namespace speech {
+class Speaker;
 }
 
 namespace trainer {
@@ -93,6 +97,12 @@ private:
     void ApplyTheme(const Theme& theme);
     void ColourExerciseWindows(const QColor& background);
 
+    // Speech.
+    void BuildSpeechMenu();
+    void LoadSpeechChoice();
+    void ChooseSpeech();
+    void SpeakWord();
+
     // The rest of the window.
     void UpdateClock();
     void ShowExerciseWindow(Exercise exercise);
@@ -112,6 +122,9 @@ private:
     QString VocabularyPath;
 
     PeekPassword peekPassword_;
+    SpeechSettings speechSettings_;
+    SpeechChoice speechChoice_;
+    speech::Speaker* speaker_ = nullptr;  // shared with the dictionary
     QString timeFormat_;
     QString dateFormat_;
 
@@ -159,6 +172,12 @@ private:
     QAction* hangman = nullptr;
     QAction* slovnik = nullptr;
     QAction* he = nullptr;
+    QAction* vyslov = nullptr;
+    QMenu* rec = nullptr;
+    QAction* britska = nullptr;
+    QAction* americka = nullptr;
+    QAction* normalne = nullptr;
+    QAction* pomaly = nullptr;
     QAction* nastav = nullptr;
     QMenu* About = nullptr;
     QAction* Help = nullptr;

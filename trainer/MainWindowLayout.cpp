@@ -167,6 +167,7 @@ void MainWindow::BuildMenus()
     hangman = controls::MenuItem(soft, "hangman", QStringLiteral("Obesenec"));
     slovnik = controls::MenuItem(soft, "slovnik", QStringLiteral("Slovník"));
     he = controls::MenuItem(soft, "he", QStringLiteral("Pomoc"));
+    BuildSpeechMenu();
 
     nastav = menuBar()->addAction(QStringLiteral("Nastavenia"));
     nastav->setObjectName(QStringLiteral("nastav"));

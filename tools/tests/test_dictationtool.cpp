@@ -37,8 +37,6 @@ private:
         file.write(text);
     }
 
-    static bool HasSpeaker() { return !QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty(); }
-
     static QByteArray Head(const QString& path, int size)
     {
         QFile file(path);
@@ -69,8 +67,6 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, soundFolder);
-        if (!HasSpeaker())
-            QSKIP("espeak-ng is not installed here");
         // A byte-order mark, Windows line ends, blank lines and spaces around a sentence.
         Write(QStringLiteral("vety.txt"),
               "\xEF\xBB\xBFThe cat sleeps.  \r\n\r\n   \n  I like tea.\r\nDobrý deň, Ľuboš!");
@@ -102,10 +98,10 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no espeak-ng") << "no speaker" << 1 << "espeak-ng is not installed";
+        QTest::newRow("no voice data") << "no voices" << 1 << "espeak-ng-data";
         QTest::newRow("file exists") << "exists" << 1 << "already exists";
         QTest::newRow("no sentences") << "blank" << 1 << "holds no sentence";
-        QTest::newRow("unknown voice") << "voice" << 1 << "espeak-ng failed on sentence 1";
+        QTest::newRow("unknown voice") << "voice" << 1 << "cannot speak with the voice nosuchvoice";
         QTest::newRow("speed out of range") << "speed" << 2 << "--speed takes a number";
         QTest::newRow("too few arguments") << "few" << 2 << "too few arguments";
     }
@@ -114,16 +110,17 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        if (situation == QLatin1String("voice") && !HasSpeaker())
-            QSKIP("espeak-ng is not installed here");
         Write(QStringLiteral("vety.txt"), situation == QLatin1String("blank") ? "\n  \r\n" : "The cat sleeps.\n");
         if (situation == QLatin1String("exists"))
             Write(QStringLiteral("lekcia.dat"), "keep me");
 
         QStringList arguments{"dictation", "lekcia.dat", "vety.txt"};
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (situation == QLatin1String("no speaker"))
-            environment.insert(QStringLiteral("PATH"), Path(QStringLiteral("nothing-here")));
+        // espeak-ng looks for its voices where this names, and finds an empty folder.
+        if (situation == QLatin1String("no voices")) {
+            QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("nothing-here/espeak-ng-data")));
+            environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), Path(QStringLiteral("nothing-here")));
+        }
         if (situation == QLatin1String("voice"))
             arguments << QStringLiteral("--voice") << QStringLiteral("nosuchvoice");
         if (situation == QLatin1String("speed"))

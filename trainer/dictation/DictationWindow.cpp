@@ -113,11 +113,13 @@ void DictationWindow::CreateMenu()
     menuBar_ = controls::MenuBar(this);
     prog = controls::Menu(menuBar_, "prog", QStringLiteral("Program"));
     otv = controls::MenuItem(prog, "otv", QStringLiteral("Otvoriť databázu"));
+    nov = controls::MenuItem(prog, "nov", QStringLiteral("Nový diktát…"));
     vet = controls::MenuItem(prog, "vet", QStringLiteral("Prehrať vetu"));
     po = controls::MenuItem(prog, "po", QStringLiteral("Pomoc"));
     kon = controls::MenuItem(prog, "kon", QStringLiteral("Koniec"));
 
     connect(otv, &QAction::triggered, this, &DictationWindow::OpenDictation);
+    connect(nov, &QAction::triggered, this, &DictationWindow::MakeNewDictation);
     connect(vet, &QAction::triggered, this, &DictationWindow::PlaySentence);
     connect(po, &QAction::triggered, this, &DictationWindow::ShowSentence);
     connect(kon, &QAction::triggered, this, &DictationWindow::close);
@@ -138,6 +140,11 @@ void DictationWindow::OpenDictation()
     } catch (const common::DataError&) {
         return;
     }
+    BindSentence();
+}
+
+void DictationWindow::BindSentence()
+{
     // The sentence, then the sound file's name; a table without the first field binds no further.
     if (dat->SetDataField(Text2, QLatin1String(schema::kSlovakColumn)))
         dat->SetDataField(wav, QLatin1String(schema::kEnglishColumn));

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <atomic>
+#include <memory>
 
 class QAction;
 class QColor;
@@ -11,7 +15,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressDialog;
 class QPushButton;
+class QThread;
 
 namespace common {
 class DataControl;
@@ -31,6 +37,7 @@ public:
     explicit DictationWindow(QWidget* parent = nullptr);
     // With a player of the caller's own (tests); the window takes it over.
     DictationWindow(QWidget* parent, MediaControl* player);
+    ~DictationWindow() override;
 
     // The background of the trainer's colour theme, on the window and its label.
     void SetThemeBackground(const QColor& background);
@@ -50,6 +57,12 @@ private:
     void PlaySentence();
     void CheckSentence();
     void ShowSentence();
+
+    // A new dictation, spoken into its recordings off the window's thread, then opened.
+    void MakeNewDictation();
+    void NewDictationDone(const QString& path, bool made, const QString& failure);
+    void OpenMadeDictation(const QString& path);
+    void BindSentence();
 
     QWidget* client_ = nullptr;
     QPushButton* Command5 = nullptr;
@@ -71,6 +84,11 @@ private:
     QAction* vet = nullptr;
     QAction* po = nullptr;
     QAction* kon = nullptr;
+    QAction* nov = nullptr;
+
+    QThread* maker_ = nullptr;  // while a new dictation is being made
+    std::shared_ptr<std::atomic<bool>> makerStop_;
+    QPointer<QProgressDialog> progress_;
 };
 
 }  // namespace trainer

@@ -139,11 +139,12 @@ void TrainerQuizTest::windowAndMenus()
              QPoint(common::TwipsToPixels(3600), common::TwipsToPixels(4815)));
 
     // Each menu with its items, in order, by name and caption ("" for the separator).
-    const QList<QPair<QString, QStringList>> menus{{QStringLiteral("file"), {"open:Otvor", "break:", "end:Koniec"}},
-                                                   {QStringLiteral("soft"),
-                                                    {"begin:Začať skúšanie", "skon:Od začiatku", "lisning:Počúvanie",
-                                                     "hangman:Obesenec", "slovnik:Slovník", "he:Pomoc"}},
-                                                   {QStringLiteral("About"), {"Help:Help"}}};
+    const QList<QPair<QString, QStringList>> menus{
+        {QStringLiteral("file"), {"open:Otvor", "break:", "end:Koniec"}},
+        {QStringLiteral("soft"),
+         {"begin:Začať skúšanie", "skon:Od začiatku", "lisning:Počúvanie", "hangman:Obesenec", "slovnik:Slovník",
+          "he:Pomoc", "vyslov:Vysloviť slovo", "rec:Reč"}},
+        {QStringLiteral("About"), {"Help:Help"}}};
     const QList<QAction*> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->menu()->objectName(), QStringLiteral("file"));

@@ -231,7 +231,9 @@ private slots:
         QStringList items;
         for (const QAction* action : prog->actions())
             items << action->objectName() + u'=' + action->text();
-        QCOMPARE(items, (QStringList{"otv=Otvoriť databázu", "vet=Prehrať vetu", "po=Pomoc", "kon=Koniec"}));
+        QCOMPARE(
+            items,
+            (QStringList{"otv=Otvoriť databázu", "nov=Nový diktát…", "vet=Prehrať vetu", "po=Pomoc", "kon=Koniec"}));
 
         QVERIFY(Find<common::DataControl>("dat"));
         QVERIFY(Find<common::FileDialog>("CommonDialog1"));
