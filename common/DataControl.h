@@ -20,9 +20,6 @@ class QSqlError;
 
 namespace common {
 
-// The record source's words, in Slovak, for what went wrong with its file.
-QString SlovakFileWording(const FileProblem& problem);
-
 enum class RecordsetType { Table = 0, Dynaset = 1 };
 
 // The record source of a window: opens one SQLite file, runs a table, a saved query (a view) or an SQL
@@ -93,8 +90,7 @@ public:
     QVariantList ActiveValues() const { return activeValues_; }
     // The table that edits of a dynaset write to, in the file's own spelling.
     QString BaseTable() const { return baseTable_; }
-    // The user's words for a failed read of the open file, and for a field its rows lack.
-    QString ReadProblem(const QSqlError& error) const;
+    // The user's words for a field the rows of the open file lack.
     QString MissingField(const QString& field) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
     // model. A failure is reported through StoreFailed and returns false (InsertRow: -1).

@@ -175,4 +175,30 @@ QString FindName(const QStringList& names, const QString& wanted)
     return {};
 }
 
+QString SlovakFileWording(const FileProblem& problem)
+{
+    using Kind = FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Missing:
+        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
+    case Kind::Folder:
+        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
+    case Kind::NotADatabase:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
+    case Kind::Busy:
+        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
+    case Kind::CannotOpen:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
+    case Kind::Unreadable:
+    case Kind::CannotRead:
+    case Kind::CannotCount:
+        break;
+    }
+    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
+}
+
 }  // namespace common

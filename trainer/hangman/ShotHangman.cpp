@@ -5,7 +5,8 @@
 // screenshot of each into the folder given as the argument:  shot_hangman FOLDER
 #include "HangmanWindow.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
+#include "common/Schema.h"
 #include "common/widgets/Colors.h"
 #include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
