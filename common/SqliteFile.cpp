@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace common {
@@ -18,7 +20,6 @@ namespace {
 
 // Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
 constexpr int kBusyTimeoutMs = 3000;
-constexpr int kSqliteBusy = 5;                       // SQLITE_BUSY: another connection holds the file
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
 
 QString NextConnectionName(const QString& owner)
@@ -148,7 +149,7 @@ bool IsBusy(const QSqlError& error)
     // The driver gives SQLite's result code; the low byte is the primary one.
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-    return number && code == kSqliteBusy;
+    return number && code == SQLITE_BUSY;
 }
 
 QString ReasonOf(const QSqlError& error)
