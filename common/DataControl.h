@@ -31,7 +31,8 @@ enum class RecordsetType { Table = 0, Dynaset = 1 };
 // back. While there is no current record (past either end, after Delete) the bound boxes take no typing,
 // so that nothing typed can be lost. A failed Refresh leaves everything as it was before it, the file left open
 // included. A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file that
-// cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
+// cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed
+// (DataError.h says which a caller meets where).
 class DataControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
@@ -99,7 +100,10 @@ public:
     bool DeleteRow(qint64 rowKey);
 
 signals:
-    // An edit could not be stored; the message names the file and the reason.
+    // An edit could not be stored; the message names the file and the reason. A signal, as the write
+    // happens inside a move, a Refresh or a rebinding, which go on all the same (a move's bool says
+    // whether there was somewhere to go, and an exception would lose the move), and inside a grid
+    // model's submit, whose caller is Qt's view; the window that shows messages listens.
     void StoreFailed(const QString& message);
     // The connection is about to be replaced or closed: drop every query made on it.
     void Closing();
