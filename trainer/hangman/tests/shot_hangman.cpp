@@ -3,7 +3,7 @@
 
 // Shows the hangman window after a lost game, in the design colours and in the black theme, and saves a
 // screenshot of each into the folder given as the argument:  shot_hangman FOLDER
-#include "HangmanWindow.h"
+#include "trainer/hangman/HangmanWindow.h"
 
 #include "common/DataError.h"
 #include "common/Schema.h"
