@@ -8,7 +8,6 @@
 #include "lookup/DataGrid.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
-#include "tests/support/WorkingFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -17,12 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QtTest>
-
-#include <optional>
 
 using namespace lookupfixture;
 
@@ -71,24 +67,15 @@ QStringList AllSlovak(bool withNull)
 }  // namespace
 
 // The dictionary configuration of the lookup window, driven through its named controls.
-class TestLookupWindow : public QObject {
+class TestLookupWindow : public lookupfixture::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        folder_.emplace();
-        QVERIFY(folder_->IsValid());
-        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
-    }
+    void init() { StartWith(kDictionaryFile, files::FileKind::Dictionary, Words()); }
 
-    void cleanup()
-    {
-        delete window_.data();
-        folder_.reset();
-    }
+    void cleanup() { Finish(); }
 
     void design()
     {
@@ -663,9 +650,6 @@ private:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the delegate commits and closes the editor a moment later
     }
-
-    std::optional<testsupport::WorkingFolder> folder_;
-    QPointer<lookup::LookupWindow> window_;
 };
 
 QTEST_MAIN(TestLookupWindow)
