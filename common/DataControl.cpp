@@ -64,32 +64,6 @@ QString Placeholders(qsizetype count)
 
 }  // namespace
 
-QString SlovakFileWording(const FileProblem& problem)
-{
-    using Kind = FileProblem::Kind;
-    switch (problem.kind) {
-    case Kind::Missing:
-        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
-    case Kind::Folder:
-        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
-    case Kind::NotADatabase:
-        if (problem.reason.isEmpty())
-            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
-        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
-    case Kind::Busy:
-        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
-    case Kind::CannotOpen:
-        if (problem.reason.isEmpty())
-            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
-        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
-    case Kind::Unreadable:
-    case Kind::CannotRead:
-    case Kind::CannotCount:
-        break;
-    }
-    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
-}
-
 struct DataControl::State {
     std::unique_ptr<SqliteFile> opened;  // the file this Refresh opened; none when it keeps the open one
     SqliteFile* file = nullptr;
@@ -297,12 +271,6 @@ QString DataControl::FieldMissingFrom(const QString& view, const QString& table,
 QString DataControl::MissingField(const QString& field) const
 {
     return FieldMissingFrom(view_, baseTable_, field);
-}
-
-QString DataControl::ReadProblem(const QSqlError& error) const
-{
-    return SlovakFileWording(
-        {IsBusy(error) ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {}, ReasonOf(error)});
 }
 
 void DataControl::Adopt(State& state)

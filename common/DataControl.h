@@ -20,9 +20,6 @@ class QSqlError;
 
 namespace common {
 
-// The record source's words, in Slovak, for what went wrong with its file.
-QString SlovakFileWording(const FileProblem& problem);
-
 enum class RecordsetType { Table = 0, Dynaset = 1 };
 
 // The record source of a window: opens one SQLite file, runs a table, a saved query (a view) or an SQL
@@ -34,7 +31,8 @@ enum class RecordsetType { Table = 0, Dynaset = 1 };
 // back. While there is no current record (past either end, after Delete) the bound boxes take no typing,
 // so that nothing typed can be lost. A failed Refresh leaves everything as it was before it, the file left open
 // included. A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file that
-// cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed.
+// cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed
+// (DataError.h says which a caller meets where).
 class DataControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
@@ -93,8 +91,7 @@ public:
     QVariantList ActiveValues() const { return activeValues_; }
     // The table that edits of a dynaset write to, in the file's own spelling.
     QString BaseTable() const { return baseTable_; }
-    // The user's words for a failed read of the open file, and for a field its rows lack.
-    QString ReadProblem(const QSqlError& error) const;
+    // The user's words for a field the rows of the open file lack.
     QString MissingField(const QString& field) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
     // model. A failure is reported through StoreFailed and returns false (InsertRow: -1).
@@ -103,7 +100,10 @@ public:
     bool DeleteRow(qint64 rowKey);
 
 signals:
-    // An edit could not be stored; the message names the file and the reason.
+    // An edit could not be stored; the message names the file and the reason. A signal, as the write
+    // happens inside a move, a Refresh or a rebinding, which go on all the same (a move's bool says
+    // whether there was somewhere to go, and an exception would lose the move), and inside a grid
+    // model's submit, whose caller is Qt's view; the window that shows messages listens.
     void StoreFailed(const QString& message);
     // The connection is about to be replaced or closed: drop every query made on it.
     void Closing();

@@ -12,7 +12,17 @@
 namespace common {
 
 // A real failure of a database file, a file reader or a record source, with a message for the user.
-// What is expected (the end of a table, a cancelled dialog) is reported by return values instead.
+//
+// How the suite reports what went wrong, and so what a caller meets where:
+// - DataError, thrown: a real failure inside a call chain, caught where a message can be shown (a
+//   window's handler, the database tool's command): a file that will not open or read (SqliteFile, the
+//   record source's Refresh, moves and RecordCount, the file readers in files/ and tools/), a delete
+//   the file refuses, a row a file kind cannot hold.
+// - A return value: an expected outcome, which the caller decides on at once: nowhere to move, a
+//   cancelled dialog, a field a table lacks (false); a file written whole or not at all, whose bool
+//   comes with the system's reason for the caller to word (common/FileSystem.h).
+// - DataControl::StoreFailed: a write the record source makes on its own, in the middle of something
+//   else, whose caller cannot take the failure (its declaration says why).
 class DataError : public std::exception {
 public:
     explicit DataError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}

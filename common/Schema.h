@@ -22,10 +22,24 @@ QStringList KindNames();
 // desktop's file-type magic reads it; Foreign for a file that is not one of ours or cannot be read.
 FileKind KindOfFile(const QString& path);
 
+// The word-pair table of every kind but the hangman's has two columns, which each kind fills with its own
+// meaning. Vocabulary and dictionary: an English word and its Slovak meaning.
 inline constexpr auto kWordPairTable = "Anglictina";
 inline constexpr auto kEnglishColumn = "Anglicky";
 inline constexpr auto kSlovakColumn = "Cesky";
+// Dictation: the sentence the pupil writes down, and the sound file that says it.
+inline constexpr auto kSentenceColumn = kSlovakColumn;
+inline constexpr auto kSoundFileColumn = kEnglishColumn;
+// Postal codes: the town, and its postal code.
+inline constexpr auto kTownColumn = kSlovakColumn;
+inline constexpr auto kPostcodeColumn = kEnglishColumn;
+
+// The hangman table's fields are named "1" to "7" and stored in that order. A word of up to six letters
+// keeps its letters in the letter fields, in order (the sixth in "7"), and its clue in "6".
 inline constexpr auto kHangmanTable = "zamestnanci";
+inline constexpr int kHangmanFieldCount = 7;
+inline constexpr int kHangmanLetterFields[] = {1, 2, 3, 4, 5, 7};
+inline constexpr int kHangmanClueField = 6;
 
 // The saved queries of the dictionary and postal-code files: views that carry the base table's key, so
 // that rows read through them can be written back.
@@ -96,7 +110,7 @@ INSERT INTO Anglictina (rowid, Anglicky, Cesky) SELECT rowid, Anglicky, Cesky FR
 DROP TABLE AnglictinaBeforeUpgrade
 )sql";
 
-// Fields "1" to "5" and "7" hold the letters of a word of up to six letters, "6" its clue.
+// The fields as kHangmanFieldCount says.
 inline constexpr auto kHangmanTableSql = R"sql(
 CREATE TABLE zamestnanci (
     "1" TEXT, "2" TEXT, "3" TEXT, "4" TEXT, "5" TEXT, "6" TEXT, "7" TEXT

@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace common {
@@ -18,7 +20,6 @@ namespace {
 
 // Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
 constexpr int kBusyTimeoutMs = 3000;
-constexpr int kSqliteBusy = 5;                       // SQLITE_BUSY: another connection holds the file
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
 
 QString NextConnectionName(const QString& owner)
@@ -148,7 +149,7 @@ bool IsBusy(const QSqlError& error)
     // The driver gives SQLite's result code; the low byte is the primary one.
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-    return number && code == kSqliteBusy;
+    return number && code == SQLITE_BUSY;
 }
 
 QString ReasonOf(const QSqlError& error)
@@ -173,6 +174,32 @@ QString FindName(const QStringList& names, const QString& wanted)
             return name;
     }
     return {};
+}
+
+QString SlovakFileWording(const FileProblem& problem)
+{
+    using Kind = FileProblem::Kind;
+    switch (problem.kind) {
+    case Kind::Missing:
+        return QStringLiteral("Súbor „%1“ neexistuje.").arg(problem.path);
+    case Kind::Folder:
+        return QStringLiteral("„%1“ je priečinok, nie súbor databázy.").arg(problem.path);
+    case Kind::NotADatabase:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ nie je databáza.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
+    case Kind::Busy:
+        return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
+    case Kind::CannotOpen:
+        if (problem.reason.isEmpty())
+            return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);
+        return QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2").arg(problem.path, problem.reason);
+    case Kind::Unreadable:
+    case Kind::CannotRead:
+    case Kind::CannotCount:
+        break;
+    }
+    return QStringLiteral("Súbor „%1“ sa nedá čítať: %2").arg(problem.path, problem.reason);
 }
 
 }  // namespace common

@@ -41,6 +41,9 @@ struct FileProblem {
 // Makes the message for the user out of a problem.
 using FileWording = QString (*)(const FileProblem& problem);
 
+// The programs' words, in Slovak, for what went wrong with a file.
+QString SlovakFileWording(const FileProblem& problem);
+
 // One named connection to one SQLite file, closed and removed with the object. A file another
 // program holds locked is retried for a moment; the suite's SQL functions are registered. Every
 // failure throws DataError with the caller's wording.

@@ -7,17 +7,15 @@
 #include <QSqlError>
 #include <QStorageInfo>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 
 namespace common {
 
 namespace {
 
-// SQLite's primary result codes for a write it was refused.
-constexpr int kSqlitePermission = 3;
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteReadOnly = 8;
-constexpr int kSqliteFull = 13;
+// The driver gives SQLite's extended result code; its low byte is the primary one.
 constexpr int kPrimaryCodeMask = 0xFF;
 
 // The system's texts for the errors that have a reason of their own.
@@ -81,14 +79,14 @@ QString DatabaseWriteFailure(const QString& path, const QSqlError& error)
     if (!numeric)
         return systemText;
     switch (code) {
-    case kSqlitePermission:
+    case SQLITE_PERM:
         return WriteFailureText(WriteFailure::NoPermission, systemText);
     // SQLITE_LOCKED comes from within our own connection, not from another program.
-    case kSqliteBusy:
+    case SQLITE_BUSY:
         return WriteFailureText(WriteFailure::LockedByAnotherProgram, systemText);
-    case kSqliteFull:
+    case SQLITE_FULL:
         return WriteFailureText(WriteFailure::DiskFull, systemText);
-    case kSqliteReadOnly:
+    case SQLITE_READONLY:
         // SQLite says read-only both for a read-only medium and for a file the user may not write.
         return WriteFailureText(QStorageInfo(QFileInfo(path).absolutePath()).isReadOnly()
                                     ? WriteFailure::ReadOnlyFileSystem

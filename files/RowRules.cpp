@@ -13,10 +13,6 @@ namespace files {
 
 namespace {
 
-// Where each letter of a hangman word goes: the sixth letter is kept in "7", since "6" holds the clue.
-constexpr int kLetterField[rows::kHangmanMaxLetters] = {0, 1, 2, 3, 4, 6};
-constexpr int kClueField = 5;
-
 QString WordProblem(const QVariant& word)
 {
     const QString text = word.toString();
@@ -36,10 +32,11 @@ QVariantList SplitHangmanWord(const QVariant& word, const QVariant& clue)
     if (const QString problem = WordProblem(word); !problem.isEmpty())
         throw common::DataError(problem);
     const QString letters = word.toString();
+    // Fields are numbered from 1, in stored order.
     QVariantList fields(rows::kHangmanFields);
     for (qsizetype i = 0; i < letters.size(); ++i)
-        fields[kLetterField[i]] = QString(letters[i]);
-    fields[kClueField] = clue;
+        fields[common::schema::kHangmanLetterFields[i] - 1] = QString(letters[i]);
+    fields[common::schema::kHangmanClueField - 1] = clue;
     return fields;
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <iterator>
+
 // What a row given to the database tool must look like for each kind of file.
 namespace files::rows {
 
@@ -16,8 +18,8 @@ using common::schema::FileKind;
 
 inline constexpr int kWordPairFields = 2;
 inline constexpr int kHangmanWordFields = 2;  // a word and its clue
-inline constexpr int kHangmanFields = 7;      // the stored fields "1".."7"
-inline constexpr int kHangmanMaxLetters = 6;
+inline constexpr int kHangmanFields = common::schema::kHangmanFieldCount;
+inline constexpr int kHangmanMaxLetters = static_cast<int>(std::size(common::schema::kHangmanLetterFields));
 
 // A word the hangman game can be won with: one to six letters "a" to "z", the letters of its buttons.
 bool IsHangmanWord(const QString& word);

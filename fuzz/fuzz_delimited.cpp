@@ -4,7 +4,7 @@
 // CSV and TSV import: every separator, header mode and kind a command line can ask for.
 #include "FuzzInput.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 #include "files/WordFiles.h"
 
 using files::DelimitedOptions;

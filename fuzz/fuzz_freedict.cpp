@@ -4,7 +4,7 @@
 // A FreeDict dictionary: its index, then a line "--", then the dictionary the index points into.
 #include "FuzzInput.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 #include "tools/Freedict.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

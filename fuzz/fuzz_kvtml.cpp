@@ -4,7 +4,8 @@
 // KVTML, the XML vocabulary files of KDE's learning programs, read for each kind that takes them.
 #include "FuzzInput.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
+#include "common/Schema.h"
 #include "files/Kvtml.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -21,7 +21,6 @@ public:
 
     void SetCaption(const QString& text);
     QString Caption() const;
-    QLabel* CaptionBar() const { return caption_; }
 
     // Puts what is typed in a cell editor still open into the model and closes the editor.
     void CommitEditor();

@@ -7,7 +7,6 @@
 #include "common/LikePattern.h"
 #include "common/Schema.h"
 #include "common/SqlFunctions.h"
-#include "common/widgets/Geometry.h"
 
 #include <QStringList>
 
@@ -148,11 +147,6 @@ QString PrefixUpperBound(const QString& prefix)
     if (last >= kFirstSurrogate && last <= kLastSurrogate)
         last = kLastSurrogate + 1;
     return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
-}
-
-int CentredEdge(double screenTwips, double windowTwips)
-{
-    return common::RoundHalfEven(screenTwips - windowTwips) / 2;
 }
 
 }  // namespace lookup

@@ -28,8 +28,4 @@ FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, 
 // point (as SQLite compares UTF-8); empty when there is none.
 QString PrefixUpperBound(const QString& prefix);
 
-// One edge of a window centred on the screen, in twips: the difference rounded to a whole number of
-// twips, halves to even, then halved with the division truncating toward zero.
-int CentredEdge(double screenTwips, double windowTwips);
-
 }  // namespace lookup

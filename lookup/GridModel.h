@@ -29,7 +29,14 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { SlovakColumn = 0, EnglishColumn = 1, ColumnCount = 2 };
+    // The dictionary's columns; a postal-code file keeps its towns and codes in the same places.
+    enum Column {
+        SlovakColumn = 0,
+        EnglishColumn = 1,
+        ColumnCount = 2,
+        TownColumn = SlovakColumn,
+        PostcodeColumn = EnglishColumn
+    };
 
     GridModel(common::DataControl* source, QObject* parent);
 

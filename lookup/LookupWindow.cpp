@@ -195,8 +195,10 @@ void LookupWindow::CentreOnScreen()
     // Before the window is framed, the frame geometry is the client area with the menu bar.
     const QRect outer = frameGeometry();
     const QRect screenArea = screen()->geometry();
-    const int left = CentredEdge(common::PixelsToTwips(screenArea.width()), common::PixelsToTwips(outer.width()));
-    const int top = CentredEdge(common::PixelsToTwips(screenArea.height()), common::PixelsToTwips(outer.height()));
+    const int left =
+        common::CentredEdge(common::PixelsToTwips(screenArea.width()), common::PixelsToTwips(outer.width()));
+    const int top =
+        common::CentredEdge(common::PixelsToTwips(screenArea.height()), common::PixelsToTwips(outer.height()));
     move(screenArea.x() + common::TwipsToPixels(left), screenArea.y() + common::TwipsToPixels(top));
 }
 

@@ -3,7 +3,7 @@
 
 #include "RowSearch.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 #include "common/Schema.h"
 #include "common/SqliteFile.h"
 

@@ -9,9 +9,9 @@ namespace solver {
 
 enum class RegistryRoot { LocalMachine };
 
-// Reads one value of the Windows registry into KeyVal, opening the key with read access only: text
-// values as they are, 32-bit numbers as "&h" and their bytes in hexadecimal, last byte first. False,
-// with KeyVal empty, when the key or value cannot be read, and always where there is no registry.
+// Reads one value of the Windows registry into KeyVal, opening the key with read access only. False, with
+// KeyVal empty, when the key or value cannot be read, which is always so where there is no registry, as on
+// the systems this suite is built for.
 bool GetKeyValue(RegistryRoot KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal);
 
 }  // namespace solver

@@ -3,7 +3,7 @@
 
 #include "Freedict.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QPair>
 #include <QRegularExpression>

@@ -58,6 +58,9 @@ protected:
 
 private:
     enum class Exercise { Dictation, Hangman, Dictionary };
+    // What the window is doing; which of the quiz's and the editing mode's buttons show follows from it.
+    // "Začať skúšanie" during editing starts the quiz beside it: its "Ok" shows with the editing buttons.
+    enum class Mode { Idle, Quiz, Editing, EditingWithQuiz };
 
     void BuildControls();
     void BuildStatistics();
@@ -65,6 +68,8 @@ private:
     void BuildMenus();
     void PlaceWindow();
     void ConnectControls();
+    void SetMode(Mode mode);
+    bool IsEditing() const { return mode_ == Mode::Editing || mode_ == Mode::EditingWithQuiz; }
 
     // The quiz.
     void OpenVocabularyFile();
@@ -114,6 +119,7 @@ private:
     HangmanWindow* Hangman();
     DictationWindow* Dictation();
 
+    Mode mode_ = Mode::Idle;
     int AnswersTotal = 0;
     int AnswersCorrect = 0;
     int SuccessPercent = 0;
@@ -128,6 +134,20 @@ private:
     QString timeFormat_;
     QString dateFormat_;
 
+    // The controls keep their design names. The numbered ones are:
+    //   Command8   "Otvoriť Lexora": opens a vocabulary file
+    //   Command7   "Začať skúšanie": starts the quiz (once; the menu item "begin" starts it again)
+    //   Command6   "Od začiatku": the quiz from the first word, counters reset
+    //   Command5   "Pomoc": the answer peek, behind the password
+    //   Command1   "Edituj": the editing mode
+    //   Command12  "Schovaj": hides the peeked answer
+    //   Command4   "Ok" of the quiz: checks the typed answer
+    //   Command2, Command3  next and previous record of the editing mode
+    //   Command9, Command10  delete and add a record
+    //   Command13  "Ok" of the editing mode: back to the quiz
+    //   Text2      the typed answer; Text3 to Text6 success rate, right answers, answers, words
+    //   Frame1     the clock (Label5 date, Label4 time); Frame2 the statistics; Frame4 the settings panel
+    //   Label3, Label6 to Label9  captions
     QWidget* client_ = nullptr;
     QPushButton* Command8 = nullptr;
     QPushButton* Command7 = nullptr;

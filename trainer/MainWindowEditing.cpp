@@ -23,17 +23,23 @@ const QString kPasswordDamaged = QStringLiteral(
     "„dbtool peek-password“.");
 }  // namespace
 
+void MainWindow::SetMode(Mode mode)
+{
+    mode_ = mode;
+    Command4->setVisible(mode == Mode::Quiz || mode == Mode::EditingWithQuiz);
+    for (QPushButton* button : {Command2, Command3, Command9, Command10, Command13}) {
+        button->setVisible(IsEditing());
+        // The buttons share their area with the settings panel: the one opened last stands in front.
+        if (IsEditing())
+            button->raise();
+    }
+}
+
 void MainWindow::EnterEditMode()
 {
-    for (QPushButton* button : {Command2, Command3, Command9, Command10})
-        button->show();
+    SetMode(Mode::Editing);
     Command12->hide();
-    Command4->hide();
     odpoved->show();
-    Command13->show();
-    // The buttons share their area with the settings panel: the one opened last stands in front.
-    for (QPushButton* button : {Command2, Command3, Command9, Command10, Command13})
-        button->raise();
     ChooseDirection();
 }
 
@@ -84,11 +90,8 @@ void MainWindow::DeleteRecord()
 
 void MainWindow::LeaveEditMode()
 {
-    for (QPushButton* button : {Command2, Command3, Command9, Command10})
-        button->hide();
     odpoved->hide();
-    Command13->hide();
-    Command4->show();
+    SetMode(Mode::Quiz);  // also when no quiz had been started before
 }
 
 void MainWindow::PeekAnswer()

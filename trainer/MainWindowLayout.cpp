@@ -90,7 +90,6 @@ void MainWindow::BuildControls()
     Command12 = controls::Button(client_, "Command12", QStringLiteral("Schovaj"), {5760, 1680, 735, 255});
     Command12->hide();
     Command4 = controls::Button(client_, "Command4", QStringLiteral("Ok"), {3000, 1800, 1095, 375});
-    Command4->hide();
     Label9 = controls::Label(client_, "Label9", QStringLiteral("Správný preklad:"), {120, 2160, 1695, 255});
     Label9->setFont(common::DesignFont(kQuizPointSize));
     common::SetBackground(Label9, common::FromBgr(kDesignBackground));
@@ -109,6 +108,7 @@ void MainWindow::BuildControls()
     }
 
     BuildEditingButtons();
+    SetMode(Mode::Idle);
     Frame4 = new SettingsPanel(client_);
 
     Timer1 = new QTimer(this);
@@ -149,8 +149,6 @@ void MainWindow::BuildEditingButtons()
     Command9 = controls::Button(client_, "Command9", QStringLiteral("Vymazať"), {4920, 2640, 855, 375});
     Command10 = controls::Button(client_, "Command10", QStringLiteral("Pridať"), {6360, 2640, 855, 375});
     Command13 = controls::Button(client_, "Command13", QStringLiteral("Ok"), {5760, 3120, 615, 495});
-    for (QWidget* button : {Command2, Command3, Command9, Command10, Command13})
-        button->hide();
 }
 
 void MainWindow::BuildMenus()

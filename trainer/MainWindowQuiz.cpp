@@ -66,7 +66,7 @@ void MainWindow::StartQuiz()
     AnswersTotal = 0;
     AnswersCorrect = 0;
     SuccessPercent = 0;
-    Command4->show();
+    SetMode(IsEditing() ? Mode::EditingWithQuiz : Mode::Quiz);
     ChooseDirection();
     WriteStatistics();
     Command7->setEnabled(false);
@@ -143,10 +143,8 @@ void MainWindow::ChooseDirection()
     const QString slovak = QLatin1String(schema::kSlovakColumn);
     QuestionField = Frame4->FromEnglish() ? english : slovak;
     AnswerField = Frame4->FromEnglish() ? slovak : english;
-    // The modes are read off their buttons: the quiz's "Ok" and the editing mode's "Ďalší záznam".
-    if (!Command4->isHidden())
-        BindQuestionAndAnswer();
-    if (!Command2->isHidden())
+    // Before the quiz or the editing mode the direction is only remembered.
+    if (mode_ != Mode::Idle)
         BindQuestionAndAnswer();
 }
 

@@ -31,7 +31,7 @@ const QString kSettingsNotSaved = QStringLiteral("Nastavenia sa nepodarilo ulož
 
 void MainWindow::OpenSettings()
 {
-    if (!Command2->isHidden()) {
+    if (IsEditing()) {
         Report(kCloseEditingFirst);
         return;
     }

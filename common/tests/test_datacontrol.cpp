@@ -3,13 +3,12 @@
 
 #include "common/DataControl.h"
 #include "files/WordFiles.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -545,24 +544,20 @@ private slots:
 
     void readOnlyFileOpensForReading()
     {
-        QFile::setPermissions(vocabulary_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        // Whoever may write any file (root, as in CI) still may not write an immutable one.
-        const bool immutable = QFileInfo(vocabulary_).isWritable()
-            && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), vocabulary_}) == 0;
-        const auto restore = qScopeGuard([&] {
-            if (immutable)
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), vocabulary_});
-        });
-        if (QFileInfo(vocabulary_).isWritable())
-            QSKIP("this user may write any file here, and chattr cannot make one immutable");
+        QVERIFY(QFile::setPermissions(vocabulary_,
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         const QByteArray fingerprint = Fingerprint(vocabulary_);
-        OpenAndBind(vocabulary_);
-        QSignalSpy failures(data_, &DataControl::StoreFailed);
-        Type(answer_, QStringLiteral("psík"));
-        data_->MoveNext();
-        QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
-        QCOMPARE(failures.count(), 1);
-        QVERIFY(failures.at(0).at(0).toString().contains(vocabulary_));
+        {
+            const testsupport::OrdinaryUser user(dir_.path());  // root may write a read-only file
+            QVERIFY2(user.Problem().isEmpty(), qPrintable(user.Problem()));
+            OpenAndBind(vocabulary_);
+            QSignalSpy failures(data_, &DataControl::StoreFailed);
+            Type(answer_, QStringLiteral("psík"));
+            data_->MoveNext();
+            QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+            QCOMPARE(failures.count(), 1);
+            QVERIFY(failures.at(0).at(0).toString().contains(vocabulary_));
+        }
         QCOMPARE(Fingerprint(vocabulary_), fingerprint);
     }
 

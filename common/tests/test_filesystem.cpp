@@ -5,6 +5,7 @@
 #include "common/FileSystem.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/NativeFiles.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ using common::DecodeFileName;
 using common::EncodeFileName;
 using common::Readers;
 using common::WriteWholeFile;
+using testsupport::OrdinaryUser;
 using testsupport::ReadNative;
 using testsupport::TemporaryFolder;
 using testsupport::WriteNative;
@@ -219,14 +221,16 @@ void FileSystemTest::refusals()
 {
     QFETCH(QString, name);
     QFETCH(QString, reason);
-    if (name == u"read-only.csv" && ::geteuid() == 0)
-        QSKIP("root may write a read-only file");
     TemporaryFolder dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QVERIFY(WriteNative(dir.Native("read-only.csv"), "old", 0444));
     const QList<QByteArray> before = Entries(dir);
     QString given;
-    QVERIFY(!WriteWholeFile(dir.filePath(name), "new", &given));
+    {
+        const OrdinaryUser user(dir.path());  // root may write a read-only file
+        QVERIFY2(user.Problem().isEmpty(), qPrintable(user.Problem()));
+        QVERIFY(!WriteWholeFile(dir.filePath(name), "new", &given));
+    }
     QCOMPARE(given, reason);
     QCOMPARE(Entries(dir), before);
     QCOMPARE(ReadNative(dir.Native("read-only.csv")), QByteArray("old"));

@@ -34,4 +34,9 @@ int RoundHalfEven(double value)
     return static_cast<int>(std::nearbyint(value));  // the default rounding mode is to nearest, ties to even
 }
 
+int CentredEdge(double screenTwips, double windowTwips)
+{
+    return RoundHalfEven(screenTwips - windowTwips) / 2;
+}
+
 }  // namespace common

@@ -31,4 +31,8 @@ void PlaceAt(QWidget* control, const Place& place);
 // Rounds to the nearest whole number, halves to the even neighbour (12.5 -> 12, 37.5 -> 38).
 int RoundHalfEven(double value);
 
+// One edge of a window centred on the screen, in twips: the difference rounded to a whole number of
+// twips, halves to even, then halved with the division truncating toward zero.
+int CentredEdge(double screenTwips, double windowTwips);
+
 }  // namespace common

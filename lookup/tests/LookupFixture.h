@@ -8,11 +8,13 @@
 #include "lookup/GridModel.h"
 #include "lookup/LookupWindow.h"
 #include "tests/support/SqlFixtures.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 // Shared by the lookup window's tests: fixture files and what the window's grid shows.
 namespace lookupfixture {
@@ -129,5 +132,28 @@ inline QString RecordSource(QWidget* window)
 {
     return window->findChild<common::DataControl*>(QStringLiteral("Data1"))->RecordSource();
 }
+
+// What each test of a lookup window starts and ends with: a fresh working folder holding one lookup
+// file, and the window under test, which goes before the folder does.
+class WindowTest : public QObject {
+protected:
+    // For init(): makes the folder current and the file in it.
+    void StartWith(const QString& file, files::FileKind kind, const QList<Pair>& pairs)
+    {
+        folder_.emplace();
+        QVERIFY(folder_->IsValid());
+        MakeFile(file, kind, pairs);
+    }
+
+    // For cleanup().
+    void Finish()
+    {
+        delete window_.data();
+        folder_.reset();
+    }
+
+    std::optional<testsupport::WorkingFolder> folder_;
+    QPointer<lookup::LookupWindow> window_;
+};
 
 }  // namespace lookupfixture

@@ -235,8 +235,8 @@ private slots:
         WaitForRows(model_);
         QCOMPARE(model_->rowCount(), Towns().size() + 1);  // with the new-row line
         QVERIFY(model_->IsNewRowLine(Towns().size()));
-        QCOMPARE(model_->index(0, lookup::GridModel::SlovakColumn).data().toString(), QStringLiteral("Žilina"));
-        QCOMPARE(model_->index(0, lookup::GridModel::EnglishColumn).data().toString(), QStringLiteral("010 01"));
+        QCOMPARE(model_->index(0, lookup::GridModel::TownColumn).data().toString(), QStringLiteral("Žilina"));
+        QCOMPARE(model_->index(0, lookup::GridModel::PostcodeColumn).data().toString(), QStringLiteral("010 01"));
 
         QVERIFY(model_->setData(model_->index(Towns().size(), 0), QStringLiteral("Nitra")));
         QCOMPARE(model_->rowCount(), Towns().size() + 2);

@@ -6,10 +6,8 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Geometry.h"
 #include "lookup/DataGrid.h"
-#include "lookup/Filter.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
-#include "tests/support/WorkingFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -18,12 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QtTest>
-
-#include <optional>
 
 using namespace lookupfixture;
 
@@ -72,24 +67,15 @@ QStringList AllSlovak(bool withNull)
 }  // namespace
 
 // The dictionary configuration of the lookup window, driven through its named controls.
-class TestLookupWindow : public QObject {
+class TestLookupWindow : public lookupfixture::WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        folder_.emplace();
-        QVERIFY(folder_->IsValid());
-        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
-    }
+    void init() { StartWith(kDictionaryFile, files::FileKind::Dictionary, Words()); }
 
-    void cleanup()
-    {
-        delete window_.data();
-        folder_.reset();
-    }
+    void cleanup() { Finish(); }
 
     void design()
     {
@@ -136,37 +122,14 @@ private slots:
         QCOMPARE(Sorted(ColumnTexts(window_, 0)), Sorted(AllSlovak(true)));
     }
 
-    void centring_data()
-    {
-        QTest::addColumn<double>("screen");
-        QTest::addColumn<double>("window");
-        QTest::addColumn<int>("edge");
-        QTest::newRow("a difference of 45 twips") << 12045.0 << 12000.0 << 22;
-        QTest::newRow("5 twips wider than the screen") << 12000.0 << 12005.0 << -2;
-        QTest::newRow("45 twips wider than the screen") << 12000.0 << 12045.0 << -22;
-        QTest::newRow("half rounds down to even") << 100.5 << 78.0 << 11;
-        QTest::newRow("half rounds up to even") << 101.5 << 78.0 << 12;
-        QTest::newRow("1024 pixels wide, the dictionary") << 15360.0 << 7875.0 << 3742;
-        QTest::newRow("768 pixels high, Tarvik") << 11520.0 << 6000.0 << 2760;
-        QTest::newRow("equal") << 9000.0 << 9000.0 << 0;
-    }
-
-    void centring()
-    {
-        QFETCH(double, screen);
-        QFETCH(double, window);
-        QFETCH(int, edge);
-        QCOMPARE(lookup::CentredEdge(screen, window), edge);
-    }
-
     void centredOnLoad()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         const QRect screen = window_->screen()->geometry();
         const QSize outer = window_->frameGeometry().size();
         QVERIFY(outer.height() > common::TwipsToPixels(5685));  // the menu bar counts
-        const int left = lookup::CentredEdge(screen.width() * 15.0, outer.width() * 15.0);
-        const int top = lookup::CentredEdge(screen.height() * 15.0, outer.height() * 15.0);
+        const int left = common::CentredEdge(screen.width() * 15.0, outer.width() * 15.0);
+        const int top = common::CentredEdge(screen.height() * 15.0, outer.height() * 15.0);
         QCOMPARE(window_->pos(),
                  QPoint(screen.x() + common::TwipsToPixels(left), screen.y() + common::TwipsToPixels(top)));
     }
@@ -687,9 +650,6 @@ private:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the delegate commits and closes the editor a moment later
     }
-
-    std::optional<testsupport::WorkingFolder> folder_;
-    QPointer<lookup::LookupWindow> window_;
 };
 
 QTEST_MAIN(TestLookupWindow)

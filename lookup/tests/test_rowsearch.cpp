@@ -3,7 +3,6 @@
 
 #include "LookupFixture.h"
 
-#include "common/DataControl.h"
 #include "common/SqliteFile.h"
 #include "lookup/RowSearch.h"
 

@@ -9,7 +9,6 @@
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/NativeFiles.h"
 #include "tests/support/UrlRecorder.h"
-#include "tests/support/WorkingFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,7 +47,7 @@ QList<Pair> GeoNamesTowns()
 }  // namespace
 
 // Tarvik: the lookup window in its postal-code configuration, the program's only window.
-class TestTarvik : public QObject {
+class TestTarvik : public lookupfixture::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -59,18 +55,12 @@ private slots:
 
     void init()
     {
-        folder_.emplace();
-        QVERIFY(folder_->IsValid());
-        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
-                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")},
-                  {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
+        StartWith(kPostcodesFile, files::FileKind::Postcodes,
+                  {{QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                   {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
     }
 
-    void cleanup()
-    {
-        delete window_.data();
-        folder_.reset();
-    }
+    void cleanup() { Finish(); }
 
     void design()
     {
@@ -273,9 +263,6 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    std::optional<testsupport::WorkingFolder> folder_;
-    QPointer<lookup::LookupWindow> window_;
 };
 
 QTEST_MAIN(TestTarvik)

@@ -7,15 +7,11 @@
 #include "lookup/DataGrid.h"
 #include "lookup/RowSearch.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tests/support/WorkingFolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <optional>
 
 using namespace lookupfixture;
 
@@ -53,7 +49,7 @@ QStringList Matching(const QString& typed)
 }  // namespace
 
 // Typing into the lookup window while its grid's rows are still being looked for.
-class TestTyping : public QObject {
+class TestTyping : public lookupfixture::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -61,18 +57,12 @@ private slots:
 
     void init()
     {
-        folder_.emplace();
-        QVERIFY(folder_->IsValid());
-        MakeFile(kDictionaryFile, files::FileKind::Dictionary, Words());
+        StartWith(kDictionaryFile, files::FileKind::Dictionary, Words());
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         model_ = ModelOf(window_);
     }
 
-    void cleanup()
-    {
-        delete window_.data();
-        folder_.reset();
-    }
+    void cleanup() { Finish(); }
 
     // Keys typed faster than the rows come, or each after its rows: the grid only ever shows rows of
     // the text in the box, and at last all of them.
@@ -178,8 +168,6 @@ private slots:
     }
 
 private:
-    std::optional<testsupport::WorkingFolder> folder_;
-    QPointer<lookup::LookupWindow> window_;
     lookup::GridModel* model_ = nullptr;
 };
 

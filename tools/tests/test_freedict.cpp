@@ -5,7 +5,7 @@
 // points past the dictionary refused by its line number, however large its numbers.
 #include "tools/Freedict.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
 
 #include <QTest>
 

@@ -146,8 +146,8 @@ void DictationWindow::OpenDictation()
 void DictationWindow::BindSentence()
 {
     // The sentence, then the sound file's name; a table without the first field binds no further.
-    if (dat->SetDataField(Text2, QLatin1String(schema::kSlovakColumn)))
-        dat->SetDataField(wav, QLatin1String(schema::kEnglishColumn));
+    if (dat->SetDataField(Text2, QLatin1String(schema::kSentenceColumn)))
+        dat->SetDataField(wav, QLatin1String(schema::kSoundFileColumn));
 }
 
 bool DictationWindow::HasDictation()

@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "common/Schema.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <optional>
 
 // The rules of the hangman game, free of widgets: which slots a letter fills, when a word is complete,
@@ -14,7 +17,7 @@
 namespace trainer::hangman {
 
 // Number of letters a word has at most, and so of answer slots and letter boxes.
-inline constexpr int kSlotCount = 6;
+inline constexpr int kSlotCount = static_cast<int>(std::size(common::schema::kHangmanLetterFields));
 // The counter's text whenever the window is loaded: ten mistakes until the loss, the losing one included.
 inline constexpr int kMistakesToLose = 10;
 // The counter value that a losing mistake finds, and keeps finding afterwards.

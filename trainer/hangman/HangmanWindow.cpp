@@ -29,6 +29,7 @@ using namespace hangman;
 namespace {
 
 namespace controls = common::controls;
+namespace schema = common::schema;
 
 const auto kCaption = QStringLiteral("Lexora");
 const auto kFilter = QStringLiteral("Súbor Lexora|*.man");
@@ -46,11 +47,6 @@ constexpr int kSlotTop = 1680;
 constexpr int kLetterBoxTop = 2160;
 constexpr int kSlotSize = 375;
 constexpr int kLetterButtonSize = 490;
-
-// The clue field, then the letter fields of slots 1 to 6, bound in this order.
-const auto kClueField = QStringLiteral("6");
-const QStringList kLetterFields = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                   QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("7")};
 
 struct LetterButton {
     int number;  // CommandN
@@ -154,7 +150,7 @@ void HangmanWindow::closeEvent(QCloseEvent* event)
 void HangmanWindow::Command2Click()
 {
     try {
-        if (common::OpenChosenDatabase(*CommonDialog1, *da, kFilter, QLatin1String(common::schema::kHangmanTable)))
+        if (common::OpenChosenDatabase(*CommonDialog1, *da, kFilter, QLatin1String(schema::kHangmanTable)))
             ClearSlots();
     } catch (const common::DataError&) {
         // A file that will not open is passed over without a word, as a cancel is: the open one stays.
@@ -165,7 +161,7 @@ void HangmanWindow::Command2Click()
 void HangmanWindow::OpenWordFile(const QString& path)
 {
     try {
-        common::OpenDatabase(*da, path, QLatin1String(common::schema::kHangmanTable));
+        common::OpenDatabase(*da, path, QLatin1String(schema::kHangmanTable));
         ClearSlots();
     } catch (const common::DataError& error) {
         common::ShowMessage(this, kCaption, error.message(), QMessageBox::Warning);
@@ -206,9 +202,10 @@ void HangmanWindow::DaStoreFailed(const QString& message)
 void HangmanWindow::BindWordFields()
 {
     // A table of short words may lack the last letters' fields; their boxes stay empty.
-    da->SetDataField(Text29, kClueField);
+    // The clue, then the letters of slots 1 to 6.
+    da->SetDataField(Text29, QString::number(schema::kHangmanClueField));
     for (int k = 0; k < kSlotCount; ++k)
-        da->SetDataField(letterBoxes_[k], kLetterFields[k]);
+        da->SetDataField(letterBoxes_[k], QString::number(schema::kHangmanLetterFields[k]));
     ShowLetterSlots();
 }
 

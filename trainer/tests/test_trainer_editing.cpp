@@ -57,6 +57,7 @@ private slots:
     void longWordsSurviveAWalk();
     void leavingEditModeBeforeAnyQuiz();
     void settingsRefusedWhileEditing();
+    void quizStartedWhileEditing();
     void peek_data();
     void peek();
     void peekStaysThroughTheQuizUntilHidden();
@@ -272,6 +273,26 @@ void TrainerEditingTest::leavingEditModeBeforeAnyQuiz()
     QCOMPARE(fixture.Text("Text5"), QStringLiteral("1"));
     QCOMPARE(fixture.Text("Text3"), QStringLiteral("100%"));
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("moon"));
+}
+
+void TrainerEditingTest::quizStartedWhileEditing()
+{
+    Fixture fixture;
+    fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Click("Command1");
+    fixture.Action("begin")->trigger();
+    // The quiz's "Ok" joins the editing buttons; the editing mode stays on until its own "Ok".
+    for (const char* name : {"Command4", "Command2", "Command13", "odpoved"})
+        QVERIFY2(fixture.Shown(name), name);
+    fixture.Action("nastav")->trigger();
+    QCOMPARE(fixture.answerer.Messages(), QStringList{kCloseEditingFirst});
+    QVERIFY(!fixture.Shown("Frame4"));
+    fixture.Click("Command13");
+    QVERIFY(fixture.Shown("Command4"));
+    for (const char* name : {"Command2", "Command13", "odpoved"})
+        QVERIFY2(!fixture.Shown(name), name);
+    fixture.Click("Command1");
+    QVERIFY(!fixture.Shown("Command4"));
 }
 
 void TrainerEditingTest::settingsRefusedWhileEditing()

@@ -78,6 +78,29 @@ private slots:
         QCOMPARE(common::RoundHalfEven(value), rounded);
     }
 
+    void centring_data()
+    {
+        QTest::addColumn<double>("screen");
+        QTest::addColumn<double>("window");
+        QTest::addColumn<int>("edge");
+        QTest::newRow("a difference of 45 twips") << 12045.0 << 12000.0 << 22;
+        QTest::newRow("5 twips wider than the screen") << 12000.0 << 12005.0 << -2;
+        QTest::newRow("45 twips wider than the screen") << 12000.0 << 12045.0 << -22;
+        QTest::newRow("half rounds down to even") << 100.5 << 78.0 << 11;
+        QTest::newRow("half rounds up to even") << 101.5 << 78.0 << 12;
+        QTest::newRow("1024 pixels wide, the dictionary") << 15360.0 << 7875.0 << 3742;
+        QTest::newRow("768 pixels high, Tarvik") << 11520.0 << 6000.0 << 2760;
+        QTest::newRow("equal") << 9000.0 << 9000.0 << 0;
+    }
+
+    void centring()
+    {
+        QFETCH(double, screen);
+        QFETCH(double, window);
+        QFETCH(int, edge);
+        QCOMPARE(common::CentredEdge(screen, window), edge);
+    }
+
     void bgrColours_data()
     {
         QTest::addColumn<uint>("bgr");

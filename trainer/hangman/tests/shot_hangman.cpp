@@ -3,9 +3,10 @@
 
 // Shows the hangman window after a lost game, in the design colours and in the black theme, and saves a
 // screenshot of each into the folder given as the argument:  shot_hangman FOLDER
-#include "HangmanWindow.h"
+#include "trainer/hangman/HangmanWindow.h"
 
-#include "common/DataControl.h"
+#include "common/DataError.h"
+#include "common/Schema.h"
 #include "common/widgets/Colors.h"
 #include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
