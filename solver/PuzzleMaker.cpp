@@ -583,18 +583,42 @@ MakeResult PuzzleMaker::Make(const PuzzleRequest& request, const std::atomic_boo
             return {std::nullopt,
                     TooLong(messageLength, kMaxPuzzleSize, kMaxPuzzleSize,
                             kMaxPuzzleSize * kMaxPuzzleSize - (letters - mostOverlap))};
-        // Each larger square needs fewer crossings; a few are easy to find, many make a long search.
+        // The smallest square whose words need only a few crossings: few are easy to find, many make a
+        // long search. When no square has just room for the message, the smallest grid near a square that
+        // has, taller rather than wider to suit the page.
         const int fewCrossings = std::max(0, topWords - 1);
-        for (int larger = side; larger <= kMaxPuzzleSize; ++larger) {
-            const int overlap = letters - (larger * larger - messageLength);
-            if (overlap < 0)
-                break;
-            if (overlap <= fewCrossings) {
-                side = larger;
-                break;
+        const auto crossings = [&](int w, int h) { return letters - (w * h - messageLength); };
+        std::vector<std::pair<int, int>> sizes;
+        for (int n = std::max(kMinSide, longest); n <= kMaxPuzzleSize; ++n)
+            sizes.emplace_back(n, n);
+        std::vector<std::pair<int, int>> others;
+        for (int w = kMinSide; w <= kMaxPuzzleSize; ++w) {
+            for (int h = w + 1; h <= std::min(kMaxPuzzleSize, 2 * w); ++h) {
+                if (h >= longest)
+                    others.emplace_back(w, h);
             }
         }
-        width = height = side;
+        std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) {
+            return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second
+                                                            : a.second - a.first < b.second - b.first;
+        });
+        sizes.insert(sizes.end(), others.begin(), others.end());
+        const auto first = [&](int most) {
+            return std::find_if(sizes.begin(), sizes.end(), [&](const std::pair<int, int>& size) {
+                const int c = crossings(size.first, size.second);
+                return c >= 0 && c <= most;
+            });
+        };
+        auto chosen = first(fewCrossings);
+        if (chosen == sizes.end())
+            chosen = first(mostOverlap);
+        int rows = side;
+        if (chosen != sizes.end()) {
+            side = chosen->first;
+            rows = chosen->second;
+        }
+        width = side;
+        height = rows;
     }
     if (width < kMinSide || height < kMinSide || width > kMaxPuzzleSize || height > kMaxPuzzleSize)
         return {

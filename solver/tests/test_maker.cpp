@@ -174,7 +174,9 @@ void TestMaker::roundTripThroughTheSolver()
             const QString word = pool[random.bounded(int(pool.size()))];
             const QString form = PuzzleMaker::GridForm(word, request.keepDiacritics);
             // Words on at most half of the grid, so that the message has room.
-            if (form.size() > side || form == Reversed(form)
+            // Three-letter words turn up by chance in a long message of random words too often to be put
+            // in every such grid; a teacher's message is short.
+            if (form.size() < 4 || form.size() > side || form == Reversed(form)
                 || 2 * (letters + form.size()) > request.width * request.height
                 || !std::all_of(forms.begin(), forms.end(), [&](const QString& f) { return Apart(f, form); }))
                 continue;
