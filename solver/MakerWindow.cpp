@@ -65,7 +65,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     WordsEdit = Named(new QPlainTextEdit, "WordsEdit");
     static_cast<QLabel*>(words->itemAt(0)->widget())->setBuddy(WordsEdit);
     words->addWidget(WordsEdit, 1);
-    LoadWords = Named(new QPushButton(QStringLiteral("&Načítať zo súboru…")), "LoadWords");
+    LoadWords = Named(new QPushButton(QStringLiteral("Na&čítať zo súboru…")), "LoadWords");
     words->addWidget(LoadWords);
 
     auto* form = new QFormLayout;
@@ -89,14 +89,14 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     size->addWidget(WidthBox);
     size->addWidget(new QLabel(QStringLiteral("×")));
     size->addWidget(HeightBox);
-    form->addRow(QStringLiteral("&Mriežka:"), size);
+    form->addRow(QStringLiteral("M&riežka:"), size);
     static_cast<QLabel*>(form->labelForField(size))->setBuddy(AutoSize);
 
     Directions = Named(new QComboBox, "Directions");
     Directions->addItem(QStringLiteral("všetkých osem"), int(DirectionSet::All));
     Directions->addItem(QStringLiteral("štyri (doprava, dole, šikmo doprava)"), int(DirectionSet::Four));
     Directions->addItem(QStringLiteral("ľahké (zľava doprava, zhora dole)"), int(DirectionSet::Easy));
-    form->addRow(QStringLiteral("S&mery:"), Directions);
+    form->addRow(QStringLiteral("Sm&ery:"), Directions);
 
     Diacritics = Named(new QCheckBox(QStringLiteral("s &diakritikou")), "Diacritics");
     Diacritics->setChecked(true);
@@ -111,11 +111,11 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     SeedBox = Named(new QSpinBox, "SeedBox");
     SeedBox->setRange(0, kMaxSeed);
     SeedBox->setValue(static_cast<int>(PuzzleMaker::NewSeed()));
-    NewSeed = Named(new QPushButton(QStringLiteral("Nové čí&slo")), "NewSeed");
+    NewSeed = Named(new QPushButton(QStringLiteral("&Nové číslo")), "NewSeed");
     auto* seed = new QHBoxLayout;
     seed->addWidget(SeedBox, 1);
     seed->addWidget(NewSeed);
-    form->addRow(QStringLiteral("Čís&lo:"), seed);
+    form->addRow(QStringLiteral("Čísl&o:"), seed);
     static_cast<QLabel*>(form->labelForField(seed))->setBuddy(SeedBox);
 
     CodePage = Named(new QCheckBox(QStringLiteral("súbory v kódovaní &Windows-1250")), "CodePage");
@@ -142,8 +142,8 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     output->addWidget(Preview, 1);
     SaveButton = Named(new QPushButton(QStringLiteral("&Uložiť…")), "SaveButton");
     SavePdfButton = Named(new QPushButton(QStringLiteral("Uložiť ako &PDF…")), "SavePdfButton");
-    PrintButton = Named(new QPushButton(QStringLiteral("&Tlačiť…")), "PrintButton");
-    CloseButton = Named(new QPushButton(QStringLiteral("Zav&rieť")), "CloseButton");
+    PrintButton = Named(new QPushButton(QStringLiteral("T&lačiť…")), "PrintButton");
+    CloseButton = Named(new QPushButton(QStringLiteral("Zavrieť")), "CloseButton");
     for (QPushButton* button : {SaveButton, SavePdfButton, PrintButton, CloseButton}) {
         button->setAutoDefault(false);
         output->addWidget(button);
