@@ -32,6 +32,12 @@ constexpr int kPlacementsPerWordAndAttempt = 60;
 constexpr int kMinPlacementsPerAttempt = 400;
 // How many choices the search tries for one word before it backtracks further.
 constexpr std::size_t kChoicesPerWord = 24;
+// Words that cover more than this share of the grid are packed tightly.
+struct Share {
+    int numerator;
+    int denominator;
+};
+constexpr Share kPackedShare = {3, 5};
 
 // Every direction, in the order Vortana's search tries them.
 constexpr PlacedWord kAllSteps[] = {{0, 0, 0, 1}, {0, 0, 0, -1}, {0, 0, 1, 0},  {0, 0, -1, 0},
@@ -117,6 +123,11 @@ public:
             const std::size_t lb = words_[static_cast<std::size_t>(b)].letters.size();
             return la != lb ? la > lb : tie[static_cast<std::size_t>(a)] < tie[static_cast<std::size_t>(b)];
         });
+        int letters = 0;
+        for (const int w : order_)
+            letters += static_cast<int>(words_[static_cast<std::size_t>(w)].letters.size());
+        packed_ = (letters - overlapTarget_) * kPackedShare.denominator
+            > static_cast<int>(grid_.size()) * kPackedShare.numerator;
         // The most overlap the words from i on can still add: each needs at least one cell of its own.
         mostOverlapFrom_.assign(order_.size() + 1, 0);
         for (std::size_t i = order_.size(); i-- > 0;)
@@ -165,8 +176,27 @@ private:
     struct Choice {
         PlacedWord at;
         int overlap;
+        int score;
         std::uint64_t tie;
     };
+
+    // How snugly a word would lie: the sides of its cells that touch the edge or a filled cell.
+    int Contact(const PlacedWord& at, int length) const
+    {
+        constexpr PlacedWord kSides[] = {{0, 0, 0, 1}, {0, 0, 0, -1}, {0, 0, 1, 0}, {0, 0, -1, 0}};
+        int contact = 0;
+        for (int k = 0; k < length; ++k) {
+            const int row = at.row + k * at.rowStep;
+            const int col = at.col + k * at.colStep;
+            for (const PlacedWord& side : kSides) {
+                const int r = row + side.rowStep;
+                const int c = col + side.colStep;
+                if (r < 0 || r >= height_ || c < 0 || c >= width_ || grid_[Cell(r, c)] != 0)
+                    ++contact;
+            }
+        }
+        return contact;
+    }
 
     std::size_t Cell(int row, int col) const { return static_cast<std::size_t>(row * width_ + col); }
 
@@ -257,13 +287,17 @@ private:
                     }
                     if (i < length || overlap > overlapRoom || overlap < leastOverlap || overlap == length)
                         continue;
-                    choices.push_back({{row, col, d.rowStep, d.colStep}, overlap, random_()});
+                    const PlacedWord at{row, col, d.rowStep, d.colStep};
+                    // In a nearly full grid, words packed against the edges and each other leave no holes
+                    // that no word fits; in a roomy one, crossings matter more.
+                    const int score = packed_ ? overlap * 4 + Contact(at, length) : overlap;
+                    choices.push_back({at, overlap, score, random_()});
                 }
             }
         }
-        // Crossings first: they leave room for the rest. Among equals, the seed decides.
+        // The best first; among equals, the seed decides.
         std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
-            return a.overlap != b.overlap ? a.overlap > b.overlap : a.tie < b.tie;
+            return a.score != b.score ? a.score > b.score : a.tie < b.tie;
         });
         if (choices.size() > kChoicesPerWord)
             choices.resize(kChoicesPerWord);
@@ -343,6 +377,7 @@ private:
     std::vector<int> order_;
     std::vector<int> mostOverlapFrom_;
     std::unordered_map<char32_t, std::vector<std::pair<int, int>>> byLetter_;
+    bool packed_ = false;
     int overlap_ = 0;
     int placements_ = 0;
     int budget_ = 0;
