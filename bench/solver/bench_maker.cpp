@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Making puzzles as "Vytvoriť osemsmerovku…" does: a 15 x 15 grid with 25 words and a 20-letter message,
-// and a 30 x 30 grid with 80 words, each over many seeds:  bench_maker [SEEDS]  (default 200)
+// and a 30 x 30 grid with 80 words, each over many seeds, each seed given 3 s:  bench_maker [SEEDS]  (default 200)
 // The words are made up of Slovak letters, so the figures do not hang on one word list.
 #include "solver/PuzzleMaker.h"
 
