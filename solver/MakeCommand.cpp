@@ -7,7 +7,6 @@
 #include "PuzzleFiles.h"
 #include "PuzzleMaker.h"
 #include "PuzzleSheet.h"
-#include "WordListReader.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -22,21 +21,6 @@ namespace {
 constexpr int kMade = 0;
 constexpr int kRefused = 1;
 constexpr int kBadCommandLine = 2;
-// A word list item longer than any side of a grid is refused anyway; this only bounds the memory.
-constexpr qsizetype kLongestItem = 1000;
-
-std::optional<QStringList> ReadWords(const QString& path)
-{
-    WordListReader reader(kLongestItem);
-    if (!reader.Open(path))
-        return std::nullopt;
-    QStringList words;
-    while (const std::optional<QString> item = reader.Next())
-        words << *item;
-    if (reader.Failed())
-        return std::nullopt;
-    return words;
-}
 
 }  // namespace
 
@@ -122,7 +106,7 @@ int RunMakePuzzle(const QStringList& arguments, QTextStream& out, QTextStream& e
     request.upperCase = !parser.isSet(lower);
     request.allowNested = parser.isSet(nested);
 
-    const std::optional<QStringList> read = ReadWords(parser.value(words));
+    const std::optional<QStringList> read = ReadWordList(parser.value(words));
     if (!read) {
         err << QStringLiteral("Súbor so slovami „%1“ sa nedá prečítať.").arg(parser.value(words)) << Qt::endl;
         return kRefused;

@@ -7,7 +7,8 @@
 #include "Module1.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSheet.h"
-#include "WordListReader.h"
+
+#include "common/desktop/HelpPage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
@@ -35,7 +37,6 @@ namespace {
 
 // Long enough for any puzzle the window allows; the search says so when it gives up.
 constexpr int kSearchLimitMs = 10000;
-constexpr int kLongestItem = 1000;
 constexpr int kMaxSeed = 999999999;
 constexpr char kWordListSuffix[] = "-slova.txt";
 
@@ -153,6 +154,10 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     columns->addLayout(words, 2);
     columns->addLayout(form, 3);
     columns->addLayout(output, 3);
+
+    // The help key works here as in the main window; the page has a section on making puzzles.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { desktop::ShowHelpPage(QStringLiteral("vortana.htm")); });
 
     connect(MakeButton, &QPushButton::clicked, this, &MakerWindow::MakeClick);
     connect(CancelButton, &QPushButton::clicked, this, &MakerWindow::CancelClick);
@@ -305,21 +310,12 @@ void MakerWindow::LoadWordsClick()
                                                       QStringLiteral("Zoznamy slov (*.txt);;Všetky súbory (*)"));
     if (path.isEmpty())
         return;
-    WordListReader reader(kLongestItem);
-    QStringList words;
-    const bool opened = reader.Open(path);
-    while (opened) {
-        const std::optional<QString> item = reader.Next();
-        if (!item)
-            break;
-        if (!item->trimmed().isEmpty())
-            words << item->trimmed();
-    }
-    if (!opened || reader.Failed()) {
+    const std::optional<QStringList> words = ReadWordList(path);
+    if (!words) {
         ShowFileError(this);
         return;
     }
-    WordsEdit->setPlainText(words.join(QLatin1Char('\n')));
+    WordsEdit->setPlainText(words->join(QLatin1Char('\n')));
 }
 
 bool MakerWindow::SaveFiles(const QString& puzzlePath)

@@ -5,6 +5,7 @@
 
 #include "Letters.h"
 #include "TextReader.h"
+#include "WordListReader.h"
 
 #include "common/FileSystem.h"
 
@@ -17,6 +18,8 @@ namespace solver {
 namespace {
 
 constexpr auto kLineEnd = "\r\n";
+// A word longer than any side of a grid is refused anyway; this only bounds the memory an item takes.
+constexpr qsizetype kLongestItem = 1000;
 
 const std::unordered_map<char32_t, char>& Windows1250Bytes()
 {
@@ -58,6 +61,21 @@ QString PuzzleText(const Puzzle& puzzle)
 QString WordListText(const Puzzle& puzzle)
 {
     return puzzle.words.join(QLatin1String(kLineEnd)) + QLatin1String(kLineEnd);
+}
+
+std::optional<QStringList> ReadWordList(const QString& path)
+{
+    WordListReader reader(kLongestItem);
+    if (!reader.Open(path))
+        return std::nullopt;
+    QStringList words;
+    while (const std::optional<QString> item = reader.Next()) {
+        if (!item->trimmed().isEmpty())
+            words << item->trimmed();
+    }
+    if (reader.Failed())
+        return std::nullopt;
+    return words;
 }
 
 bool SavePuzzleFiles(const Puzzle& puzzle, const QString& puzzlePath, const QString& wordListPath,

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ std::optional<QByteArray> Encoded(const QString& text, FileEncoding encoding, QS
 QString PuzzleText(const Puzzle& puzzle);
 // The word list as Vortana's "Automatika" reads it: a word per line, in the grid's upper case.
 QString WordListText(const Puzzle& puzzle);
+
+// The words of a word-list file, each trimmed, empty items left out; nothing when it cannot be read.
+std::optional<QStringList> ReadWordList(const QString& path);
 
 // Writes both files whole or not at all; false with a Slovak reason.
 bool SavePuzzleFiles(const Puzzle& puzzle, const QString& puzzlePath, const QString& wordListPath,

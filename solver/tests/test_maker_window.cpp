@@ -46,6 +46,7 @@ private slots:
     void cleanup();
 
     void makeSaveAndSolve();
+    void wordsFromAFile();
     void refusalShown_data();
     void refusalShown();
     void cancelStopsTheSearch();
@@ -142,6 +143,22 @@ void TestMakerWindow::makeSaveAndSolve()
     Type(Find<QPlainTextEdit>(Maker(), "WordsEdit"), QStringLiteral("\nstrom"));
     QVERIFY(!Button("SaveButton")->isEnabled());
     QVERIFY(Find<QPlainTextEdit>(Maker(), "Preview")->toPlainText().isEmpty());
+}
+
+void TestMakerWindow::wordsFromAFile()
+{
+    // A word list as Vortana reads it: any line end, commas, blanks in front; empty items left out.
+    const QString path = fixtures::WriteFile(dir_.path(), "zoznam.txt", QString("čaj\r\n  kôň,ľad\n\nokno").toUtf8());
+    QVERIFY(!path.isEmpty());
+    answerer_->ChooseFile(path);
+    QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
+    QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), QStringLiteral("čaj\nkôň\nľad\nokno"));
+
+    // A file that cannot be read says so and keeps the words.
+    answerer_->ChooseFile(dir_.filePath(QStringLiteral("chyba.txt")));
+    QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
+    QCOMPARE(answerer_->Messages(), QStringList{QStringLiteral("Chyba pri otváraní súboru!")});
+    QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), QStringLiteral("čaj\nkôň\nľad\nokno"));
 }
 
 void TestMakerWindow::refusalShown_data()
