@@ -17,6 +17,8 @@ BUILD_PACKAGES=(
   espeak-ng libespeak-ng-dev espeak-ng-data
   # Qt's own Slovak texts, loaded at start; the desktop's MIME database, to test our file types.
   qt6-translations-l10n shared-mime-info
+  # The tests read Vortana's printed puzzle sheets back (pdftotext) and render them (pdftoppm).
+  poppler-utils
 )
 # Sources of the shipped sample data: the run folder is made from them, and tests check their import.
 DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)

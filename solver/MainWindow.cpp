@@ -8,6 +8,7 @@
 #include "FileChooser.h"
 #include "Letters.h"
 #include "Look.h"
+#include "MakerWindow.h"
 #include "Messages.h"
 #include "common/desktop/HelpPage.h"
 #include "common/widgets/Controls.h"
@@ -139,6 +140,7 @@ void MainWindow::BuildMenus()
     OtvOsm = controls::MenuItem(Subor, "OtvOsm", QStringLiteral("Otvoriť &Vortana"));
     OtvSlv = controls::MenuItem(Subor, "OtvSlv", QStringLiteral("Otvoriť &slovník"));
     OtvSlv->setEnabled(false);
+    VytvOsm = controls::MenuItem(Subor, "VytvOsm", QStringLiteral("Vytvoriť &osemsmerovku…"));
     Koniec = controls::MenuItem(Subor, "Koniec", QStringLiteral("&Koniec"));
 
     Pomoc = controls::Menu(menuBar(), "Pomoc", QStringLiteral("&Pomoc"));
@@ -150,6 +152,7 @@ void MainWindow::BuildMenus()
     connect(OtvOsm, &QAction::triggered, this, &MainWindow::OtvOsmClick);
     connect(OtvSlv, &QAction::triggered, this, &MainWindow::OtvSlvClick);
     connect(Koniec, &QAction::triggered, this, &MainWindow::KoniecClick);
+    connect(VytvOsm, &QAction::triggered, this, &MainWindow::VytvOsmClick);
     connect(Pomocnik, &QAction::triggered, this, [] { desktop::ShowHelpPage(QStringLiteral("vortana.htm")); });
     connect(Oprog, &QAction::triggered, this, &MainWindow::OprogClick);
 }
@@ -283,6 +286,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     NovForm->hide();
+    if (Maker)
+        Maker->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -318,6 +323,18 @@ void MainWindow::ApplyResizeRules()
     const int shift = RichTextBox1->width() - common::TwipsToPixels(kGridDesignWidth);
     for (const Placement& placement : moving_)
         placement.control->move(placement.design.topLeft() + QPoint(shift, 0));
+}
+
+void MainWindow::VytvOsmClick()
+{
+    // One maker window, kept while the program runs, so that its words stay for the next puzzle.
+    if (!Maker) {
+        Maker = new MakerWindow(this);
+        Maker->setWindowFlag(Qt::Window);
+    }
+    Maker->show();
+    Maker->raise();
+    Maker->activateWindow();
 }
 
 }  // namespace solver

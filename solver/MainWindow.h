@@ -21,6 +21,7 @@ class QTextEdit;
 namespace solver {
 
 class FileChooser;
+class MakerWindow;
 
 // The main window Form1: the puzzle on the left (first a title picture, then the grid box), the
 // result, the word to search and the buttons on the right, and the menus that open the puzzle and the
@@ -69,6 +70,7 @@ private:
     void OtvSlvClick();
     void KoniecClick();
     void OprogClick();
+    void VytvOsmClick();
     void ChooserConfirmed();
     void ChooserCancelled();
     void OpenChooser(bool pickingWordList);
@@ -89,12 +91,14 @@ private:
     QMenu* Subor = nullptr;
     QAction* OtvOsm = nullptr;
     QAction* OtvSlv = nullptr;
+    QAction* VytvOsm = nullptr;
     QAction* Koniec = nullptr;
     QMenu* Pomoc = nullptr;
     QAction* Pomocnik = nullptr;
     QAction* Oprog = nullptr;
 
     FileChooser* NovForm = nullptr;
+    MakerWindow* Maker = nullptr;
 
     // Every control but the grid box, at its design place; the resize rules move them right.
     std::vector<Placement> moving_;

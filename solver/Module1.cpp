@@ -67,11 +67,15 @@ bool Module1::LoadPuzzle(const QString& path)
         taken = 0;
     };
 
+    // LF, CR LF and a lone CR each end a line, whatever editor wrote the file.
+    bool afterCarriageReturn = false;
     while (const std::optional<char32_t> read = reader.Next()) {
         const char32_t c = UpperCased(*read);
-        if (c == kLineFeed)
+        const bool lineFeedOfCrLf = c == kLineFeed && afterCarriageReturn;
+        afterCarriageReturn = c == kCarriageReturn;
+        if (lineFeedOfCrLf)
             continue;
-        if (c == kCarriageReturn) {
+        if (c == kCarriageReturn || c == kLineFeed) {
             endLine();
             continue;
         }

@@ -68,10 +68,11 @@ void TestFiles::loadPuzzle_data()
     QTest::newRow("CR LF") << QByteArray("abc\r\nde\r\nfgh\r\n") << abc;
     QTest::newRow("no final line break") << QByteArray("abc\r\nde\r\nfgh") << abc;
     QTest::newRow("lone CR") << QByteArray("abc\rde\rfgh\r") << abc;
-    QTest::newRow("LF only is one row") << QByteArray("abc\nde\nfgh\n") << QStringList{"ABCDEFGH"};
-    QTest::newRow("LF only, first 30 characters")
-        << QByteArray("abcdefghij\nabcdefghij\nabcdefghij\nabcdefghij\n")
-        << QStringList{"ABCDEFGHIJABCDEFGHIJABCDEFGHIJ"};
+    QTest::newRow("LF") << QByteArray("abc\nde\nfgh\n") << abc;
+    QTest::newRow("LF, no final line break") << QByteArray("abc\nde\nfgh") << abc;
+    QTest::newRow("mixed endings") << QByteArray("abc\r\nde\rfgh\n") << abc;
+    QTest::newRow("LF CR is two line ends") << QByteArray("abc\n\rde\n\rfgh") << abc;
+    QTest::newRow("LF, blank lines skipped") << QByteArray("\n\nab\n\n\ncd\n\n") << QStringList{"AB", "CD"};
     QTest::newRow("blank lines before, between, after")
         << QByteArray("\r\n\r\nab\r\n\r\n\rcd\r\n\r\n") << QStringList{"AB", "CD"};
     QTest::newRow("short line filled, long line cut")

@@ -52,6 +52,7 @@ private slots:
     void typedWords();
     void resetTakesBackMarks();
     void resultShowsTheCellsOwnCharacters();
+    void wordList_data();
     void wordList();
     void unreadableWordList();
     void failedLoad();
@@ -80,6 +81,9 @@ void TestWindow::initTestCase()
     QVERIFY(!fixtures::WriteFile(dir_.path(), "puzzle.txt", "abc\r\nde\r\nfgh\r\n").isEmpty());
     // A word in lower case, which the list search takes as it is, and a quoted word with a trailing space.
     QVERIFY(!fixtures::WriteFile(dir_.path(), "words.txt", "ABC\r\nfgh\r\n\"DE \"\r\n").isEmpty());
+    // The same two files as an editor of this platform writes them, with LF line ends.
+    QVERIFY(!fixtures::WriteFile(dir_.path(), "puzzle-lf.txt", "abc\nde\nfgh\n").isEmpty());
+    QVERIFY(!fixtures::WriteFile(dir_.path(), "words-lf.txt", "ABC\nfgh\n\"DE \"\n").isEmpty());
     // The chooser starts in the current folder.
     QVERIFY(QDir::setCurrent(dir_.path()));
 }
@@ -249,11 +253,25 @@ void TestWindow::resultShowsTheCellsOwnCharacters()
                             "D"));
 }
 
+void TestWindow::wordList_data()
+{
+    QTest::addColumn<QString>("puzzle");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("CR LF") << "puzzle.txt"
+                           << "words.txt";
+    QTest::newRow("LF") << "puzzle-lf.txt"
+                        << "words-lf.txt";
+}
+
 void TestWindow::wordList()
 {
-    QVERIFY(driver::Choose(*window_, "OtvOsm", "puzzle.txt"));
-    QVERIFY(driver::Choose(*window_, "OtvSlv", "words.txt"));
-    QCOMPARE(window_->State().WordListPath, dir_.filePath("words.txt"));
+    QFETCH(QString, puzzle);
+    QFETCH(QString, words);
+
+    QVERIFY(driver::Choose(*window_, "OtvOsm", puzzle));
+    QVERIFY(driver::Choose(*window_, "OtvSlv", words));
+    QCOMPARE(window_->State().WordListPath, dir_.filePath(words));
     QVERIFY(Button("Command3")->isEnabled());
 
     const QStringList look = {"###", "###", "..."};
@@ -266,9 +284,9 @@ void TestWindow::wordList()
     QVERIFY(answerer_->seen.isEmpty());
 
     // Another puzzle keeps the word list.
-    QVERIFY(driver::Choose(*window_, "OtvOsm", "puzzle.txt"));
+    QVERIFY(driver::Choose(*window_, "OtvOsm", puzzle));
     QVERIFY(Button("Command3")->isEnabled());
-    QCOMPARE(window_->State().WordListPath, dir_.filePath("words.txt"));
+    QCOMPARE(window_->State().WordListPath, dir_.filePath(words));
 }
 
 void TestWindow::unreadableWordList()

@@ -95,6 +95,11 @@ private slots:
     {
         solver::MainWindow window;
         QCOMPARE(PressF1(&window), QStringLiteral("vortana.htm"));
+        // The puzzle maker is a window of its own; its page is Vortana's, which tells how to make puzzles.
+        window.findChild<QAction*>(QStringLiteral("VytvOsm"))->trigger();
+        auto* maker = window.findChild<QWidget*>(QStringLiteral("MakerWindow"));
+        QVERIFY(maker);
+        QCOMPARE(PressF1(maker), QStringLiteral("vortana.htm"));
     }
 
     // In the programs' own help window, Escape closes it; its "Obsah" is the table of contents.

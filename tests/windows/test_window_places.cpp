@@ -96,6 +96,7 @@ private slots:
     void vortanaEveryStart();
     void vortanaAbout();
     void vortanaChooser();
+    void vortanaMaker();
 
 private:
     std::unique_ptr<testsupport::WorkingFolder> folder_;
@@ -243,6 +244,33 @@ void TestWindowPlaces::vortanaChooser()
     QVERIFY(Framed(chooser));
     QCOMPARE(chooser->size(), common::TwipsRect(0, 0, 4680, 3195).size());
     QVERIFY(Available(chooser).contains(chooser->frameGeometry()));
+}
+
+// The puzzle maker has no design size: it opens wholly on the screen, each control wholly inside it
+// and at least as large as it needs to show its text.
+void TestWindowPlaces::vortanaMaker()
+{
+    solver::MainWindow owner;
+    owner.show();
+    QVERIFY(Framed(&owner));
+    owner.findChild<QAction*>(QStringLiteral("VytvOsm"))->trigger();
+    auto* maker = owner.findChild<QWidget*>(QStringLiteral("MakerWindow"));
+    QVERIFY(maker);
+    QVERIFY(Framed(maker));
+    QVERIFY(Available(maker).contains(maker->frameGeometry()));
+    int controls = 0;
+    for (const QWidget* control : maker->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->parentWidget() != maker)
+            continue;
+        ++controls;
+        QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QVERIFY2(maker->rect().contains(QRect(control->pos(), control->size())), qPrintable(control->objectName()));
+        const QSize needed = control->minimumSizeHint();
+        QVERIFY2(control->width() >= needed.width() && control->height() >= needed.height(),
+                 qPrintable(control->objectName()));
+    }
+    QCOMPARE(controls, 22);
+    SaveScreen(maker, QStringLiteral("vortana-maker"));
 }
 
 QTEST_MAIN(TestWindowPlaces)
