@@ -471,8 +471,8 @@ private:
 };
 
 // The first rows of a search read on the calling thread, where that costs less than handing the
-// statement to the search thread: a read that would wait for another program, or that takes more than
-// a few thousand virtual-machine steps (a scan), gives up at once and leaves the rows to the thread.
+// statement to the search thread: a read that would wait for another program, or that takes longer
+// than a few times a hand-off (a scan), gives up at once and leaves the rows to the thread.
 class RowSearch::QuickRead {
 public:
     ~QuickRead() { Close(); }
@@ -481,6 +481,8 @@ public:
     {
         if (!Open(path))
             return std::nullopt;
+        deadline_ = std::chrono::steady_clock::now() + kTimeBudget;
+        looks_ = 0;
         sqlite3_stmt* statement = Prepared(sql);
         if (!statement)
             return std::nullopt;
@@ -512,8 +514,12 @@ public:
     }
 
 private:
-    // Steps a first screen may take; an indexed range takes a few hundred.
-    static constexpr int kStepBudget = 20000;
+    // A read gives up once it has taken this many virtual-machine steps and this long: an indexed
+    // range's first screen takes a few hundred steps and a few tens of microseconds, and a slow
+    // machine does not make it give up.
+    static constexpr int kStepsBetweenLooks = 100;
+    static constexpr int kLooksBeforeGivingUp = 20;
+    static constexpr auto kTimeBudget = std::chrono::microseconds(300);
     static constexpr int kCachedStatements = 8;
 
     bool Open(const QString& path)
@@ -534,8 +540,7 @@ private:
         }
         // No waiting for another program, and no scan: either ends the statement at once.
         sqlite3_busy_handler(db_, nullptr, nullptr);
-        sqlite3_progress_handler(
-            db_, kStepBudget, [](void*) { return 1; }, nullptr);
+        sqlite3_progress_handler(db_, kStepsBetweenLooks, &QuickRead::OutOfTime, this);
         return true;
     }
 
@@ -568,8 +573,16 @@ private:
         return statement;
     }
 
+    static int OutOfTime(void* quick)
+    {
+        auto* self = static_cast<QuickRead*>(quick);
+        return ++self->looks_ > kLooksBeforeGivingUp && std::chrono::steady_clock::now() > self->deadline_ ? 1 : 0;
+    }
+
     std::unique_ptr<common::SqliteFile> file_;
     sqlite3* db_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;
+    int looks_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
     QStringList order_;  // oldest first
 };
