@@ -38,9 +38,8 @@ bool IsName(const QString& source)
 }
 
 // The name after SQLite's words `what` ("no such column: "), where a statement failed for that.
-QString NameMissing(const QSqlError& error, QLatin1String what)
+QString NameMissing(const QString& text, QLatin1String what)
 {
-    const QString text = error.databaseText();
     if (!text.startsWith(what))
         return {};
     const QString name = text.mid(what.size());
@@ -175,7 +174,7 @@ void DataControl::Refresh()
         IsOpen() && type_ != common::RecordsetType::Table && table_.isEmpty() && databaseName_ == openedName_;
     State state;
     if (sameConnection) {
-        emit Closing();
+        emit RecordsReplacing();
         state.file = file_.get();
     }
     try {
@@ -250,13 +249,27 @@ void DataControl::OpenQuery(State& state) const
         const QSqlError error = probe.lastError();
         if (!baseTableName_.isEmpty() && state.baseTable.isEmpty())
             throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, baseTableName_));
-        if (const QString table = NameMissing(error, QLatin1String("no such table: ")); !table.isEmpty())
-            throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, table));
-        if (const QString column = NameMissing(error, QLatin1String("no such column: ")); !column.isEmpty())
-            throw DataError(FieldMissingFrom(state.view, state.baseTable, column));
+        if (const QString lacks = FileLacks(state.view, state.baseTable, error.databaseText()); !lacks.isEmpty())
+            throw DataError(lacks);
         throw DataError(
             QStringLiteral("V súbore „%1“ nemožno otvoriť „%2“: %3").arg(databaseName_, recordSource_, Reason(error)));
     }
+}
+
+QString DataControl::FileLacks(const QString& view, const QString& table, const QString& reason) const
+{
+    if (const QString missing = NameMissing(reason, QLatin1String("no such table: ")); !missing.isEmpty())
+        return QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, missing);
+    if (const QString column = NameMissing(reason, QLatin1String("no such column: ")); !column.isEmpty())
+        return FieldMissingFrom(view, table, column);
+    return {};
+}
+
+QString DataControl::StatementProblem(const QString& reason, bool busy, bool overView) const
+{
+    if (const QString lacks = FileLacks(overView ? view_ : QString(), baseTable_, reason); !lacks.isEmpty())
+        return lacks;
+    return SlovakFileWording({busy ? FileProblem::Kind::Busy : FileProblem::Kind::CannotRead, openedName_, {}, reason});
 }
 
 QString DataControl::FieldMissingFrom(const QString& view, const QString& table, const QString& field) const
@@ -302,7 +315,7 @@ void DataControl::CloseConnection()
 {
     if (!file_)
         return;
-    emit Closing();
+    emit ConnectionClosing();
     walk_.reset();
     file_.reset();
 }

@@ -33,6 +33,10 @@ enum class RecordsetType { Table = 0, Dynaset = 1 };
 // included. A move or an edit with nowhere to go returns false, as Qt's SQL classes do; a real failure (a file that
 // cannot be opened or read) throws DataError, and a write that fails is reported through StoreFailed
 // (DataError.h says which a caller meets where).
+//
+// A grid over a dynaset reads its rows itself, on a connection of its own: the record source tells it
+// what a Refresh opened (ActiveSql, ActiveValues, BaseTable) and writes its edits, but it does not
+// relay the filters a grid's window sets key by key, which go to the grid's model directly.
 class DataControl : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
@@ -93,6 +97,11 @@ public:
     QString BaseTable() const { return baseTable_; }
     // The user's words for a field the rows of the open file lack.
     QString MissingField(const QString& field) const;
+    // The same for a statement over the open file that SQLite would not run, given SQLite's words; a
+    // grid's search thread, which has no record source, has its failures worded here. `overView`: the
+    // statement is the one the last Refresh opened, over its saved query if it has one; else a
+    // statement of the grid's own over the base table.
+    QString StatementProblem(const QString& reason, bool busy, bool overView) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
     // model. A failure is reported through StoreFailed and returns false (InsertRow: -1).
     bool WriteField(qint64 rowKey, const QString& field, const QVariant& value);
@@ -105,8 +114,13 @@ signals:
     // whether there was somewhere to go, and an exception would lose the move), and inside a grid
     // model's submit, whose caller is Qt's view; the window that shows messages listens.
     void StoreFailed(const QString& message);
-    // The connection is about to be replaced or closed: drop every query made on it.
-    void Closing();
+    // The connection is about to be replaced or closed: write what is pending through it now and drop
+    // every query made on it.
+    void ConnectionClosing();
+    // A Refresh over the open connection is about to replace the records shown: write what is pending
+    // under the old ones.
+    void RecordsReplacing();
+    // A Refresh succeeded: the records of the record source's current settings are there.
     void Refreshed();
 
 private:
@@ -144,6 +158,7 @@ private:
     QString BoundText(const QString& field, bool* bound, bool* typed = nullptr) const;
     int FieldIndex(const QString& field) const;
     QString FieldMissingFrom(const QString& view, const QString& table, const QString& field) const;
+    QString FileLacks(const QString& view, const QString& table, const QString& reason) const;
     bool ReportStoreFailure(const QSqlError& error);
 
     QString databaseName_;

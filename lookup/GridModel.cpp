@@ -43,9 +43,11 @@ constexpr auto kCellIndex =
 GridModel::GridModel(common::DataControl* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
 {
     connect(source, &common::DataControl::Refreshed, this, &GridModel::ReBind);
-    connect(source, &common::DataControl::Closing, this, &GridModel::SourceClosing);
+    connect(source, &common::DataControl::ConnectionClosing, this, &GridModel::SourceClosing);
+    connect(source, &common::DataControl::RecordsReplacing, this, &GridModel::SourceClosing);
     connect(&search_, &RowSearch::Found, this, &GridModel::RowsFound);
     connect(&search_, &RowSearch::Failed, this, &GridModel::SearchFailed);
+    connect(&search_, &RowSearch::Waiting, this, &GridModel::SearchWaiting);
 }
 
 void GridModel::SetHeadings(const QString& slovak, const QString& english)
@@ -312,13 +314,14 @@ void GridModel::RowsFound(quint64 search, const FoundRows& found)
     SetSearching(false);
 }
 
-void GridModel::SearchFailed(quint64 search, const QString& message)
+void GridModel::SearchFailed(quint64 search, const QString& message, const QString& reason, bool busy)
 {
     if (search != searchId_)
         return;
     atEnd_ = true;
     SetSearching(false);
-    emit ReadFailed(message);
+    // Worded as the record source words its own failures.
+    emit ReadFailed(source_ && !reason.isEmpty() ? source_->StatementProblem(reason, busy, !ownQuery_) : message);
 }
 
 QList<GridModel::Row> GridModel::PendingRows()
@@ -329,15 +332,38 @@ QList<GridModel::Row> GridModel::PendingRows()
     return pending;
 }
 
+void GridModel::SearchWaiting(quint64 search)
+{
+    if (search == searchId_)
+        emit WaitingForFile();
+}
+
 void GridModel::ReBind()
+{
+    const QString connection = source_ && source_->IsOpen() ? source_->Connection().connectionName() : QString();
+    // Rows not written stay for the user to correct or delete, unless the file itself is another one.
+    const bool keepPending = connection == connectionName_;
+    connectionName_ = connection;
+    path_ = connection.isEmpty() ? QString() : common::AbsoluteFileName(source_->DatabaseName());
+    baseTable_ = !connection.isEmpty() && !source_->BaseTable().isEmpty();
+    ownQuery_ = false;
+    Restart(connection.isEmpty() ? QString() : source_->ActiveSql(),
+            connection.isEmpty() ? QVariantList() : source_->ActiveValues(), keepPending);
+}
+
+void GridModel::ShowQuery(const QString& sql, const QVariantList& values)
+{
+    ownQuery_ = true;
+    Restart(path_.isEmpty() ? QString() : sql, values, true);
+}
+
+void GridModel::Restart(const QString& sql, const QVariantList& values, bool keepPending)
 {
     const QScopedValueRollback changing(changing_, true);
     beginResetModel();
     StopSearch();
-    const QString connection = source_ && source_->IsOpen() ? source_->Connection().connectionName() : QString();
-    // Rows not written stay for the user to correct or delete, unless the file itself is another one.
-    QList<Row> pending = connection == connectionName_ ? PendingRows() : QList<Row>();
-    connectionName_ = connection;
+    QList<Row> pending = keepPending ? PendingRows() : QList<Row>();
+    std::optional<FoundRows> first;
     rows_.clear();
     readRows_ = 0;
     shownKeys_.clear();
@@ -347,22 +373,23 @@ void GridModel::ReBind()
     }
     editable_ = false;
     lackReported_ = false;
-    const bool search = !connection.isEmpty() && !source_->ActiveSql().isEmpty();
+    const bool search = !sql.isEmpty();
     if (search) {
-        editable_ = !source_->BaseTable().isEmpty();
+        editable_ = baseTable_;
         atEnd_ = false;
-        // The file's path as the record source opened it, whatever the current folder becomes.
-        searchId_ = search_.Start(common::AbsoluteFileName(source_->DatabaseName()), source_->ActiveSql(),
-                                  source_->ActiveValues(), kFetchBlock);
+        searchId_ = search_.Start(path_, sql, values, kFetchBlock, &first);
     }
     rows_ += pending;
     endResetModel();
     SetSearching(search);
+    if (first)
+        RowsFound(searchId_, *first);
 }
 
 void GridModel::SourceClosing()
 {
-    // The connection goes away: what is pending is written through it while it is still there.
+    // The rows shown, or the connection, go away: what is pending is written through it while it is
+    // still there.
     submit();
     StopSearch();
 }

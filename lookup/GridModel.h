@@ -72,12 +72,18 @@ public slots:
     void revert() override;
     // Re-reads the record source after it was refreshed; rows still pending stay, after the rows read.
     void ReBind();
+    // Shows the rows of `sql` with `values` bound, over the file and table the record source opened
+    // last, without asking the record source: a filter typed key by key costs the window's thread
+    // no work on the file. Rows still pending stay, after the rows read.
+    void ShowQuery(const QString& sql, const QVariantList& values);
 
 signals:
     // The rows could not be read; the message names the file and the reason.
     void ReadFailed(const QString& message);
     // Rows have been asked for (true), or the rows asked for have come or cannot come (false).
     void Searching(bool searching);
+    // Another program holds the file; the rows asked for come by themselves once it lets go.
+    void WaitingForFile();
 
 private:
     enum class RowState { Stored, Edited, New };
@@ -92,7 +98,9 @@ private:
     bool Submit(bool retryFailed);
     bool SubmitRow(int row);
     void RowsFound(quint64 search, const FoundRows& found);
-    void SearchFailed(quint64 search, const QString& message);
+    void SearchFailed(quint64 search, const QString& message, const QString& reason, bool busy);
+    void SearchWaiting(quint64 search);
+    void Restart(const QString& sql, const QVariantList& values, bool keepPending);
     QList<Row> PendingRows();
     void SourceClosing();
     void StopSearch();
@@ -105,6 +113,9 @@ private:
     RowSearch search_;
     quint64 searchId_ = 0;    // the search of the rows shown
     QString connectionName_;  // of the rows shown
+    QString path_;            // the file the record source opened, whatever the current folder becomes
+    bool baseTable_ = false;  // the record source's statement writes to a base table
+    bool ownQuery_ = false;   // the rows shown are of ShowQuery's statement, not the record source's
     bool atEnd_ = true;
     bool searching_ = false;
     bool lackReported_ = false;  // the statement's missing column has been reported

@@ -53,6 +53,11 @@ QString LookingCaption(const QString& caption)
     return QStringLiteral("%1 – hľadám…").arg(caption);
 }
 
+QString WaitingCaption(const QString& caption)
+{
+    return QStringLiteral("%1 – súbor práve používa iný program, čakám").arg(caption);
+}
+
 }  // namespace
 
 LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
@@ -110,6 +115,10 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     connect(lookingTimer_, &QTimer::timeout, this,
             [this] { DBGrid1->SetCaption(LookingCaption(design_.gridCaption)); });
     connect(model_, &GridModel::Searching, this, &LookupWindow::ModelSearching);
+    connect(model_, &GridModel::WaitingForFile, this, [this] {
+        lookingTimer_->stop();  // waiting says more than looking
+        DBGrid1->SetCaption(WaitingCaption(design_.gridCaption));
+    });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &LookupWindow::DBGrid1HeadClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LookupWindow::DBGrid1RowColChange);
@@ -204,12 +213,19 @@ void LookupWindow::CentreOnScreen()
 
 void LookupWindow::Text1Change(int index)
 {
-    // What is typed in a cell goes into the grid's model, which writes its pending rows as the record
-    // source refreshes.
+    // What is typed in a cell goes into the grid's model, where it stays pending over the new rows.
     DBGrid1->CommitEditor();
     const FilterQuery filter = MakeFilter(index, Text1[0]->text(), Text1[1]->text(), tableKeys_);
     Data1->SetQuery(filter.shown, filter.sql, filter.values);
-    RefreshData();
+    // The filter goes straight to the grid's search: the open file's tables and columns are known
+    // already, and another program holding the file must not hold up typing. A file that could not be
+    // opened is tried again.
+    if (!Data1->IsOpen()) {
+        RefreshData();
+        return;
+    }
+    DBGrid1->SetCaption(design_.gridCaption);
+    model_->ShowQuery(filter.sql, filter.values);
 }
 
 void LookupWindow::DBGrid1HeadClick(int column)
@@ -278,7 +294,8 @@ void LookupWindow::ModelSearching(bool searching)
         return;
     }
     lookingTimer_->stop();
-    if (DBGrid1->Caption() == LookingCaption(design_.gridCaption))
+    const QString caption = DBGrid1->Caption();
+    if (caption == LookingCaption(design_.gridCaption) || caption == WaitingCaption(design_.gridCaption))
         DBGrid1->SetCaption(design_.gridCaption);
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times, on dictionary files of growing size, what the lookup window does for the user and reads its
-// first screen of rows from the grid's model: one keystroke in the first search box (filter set,
-// record source refreshed), and a click on the first column's heading (the saved query "Cesky", in
+// first screen of rows from the grid's model: one keystroke in the first search box (the filter handed
+// to the grid's model, as the window does), and a click on the first column's heading (the saved query "Cesky", in
 // Slovak alphabetical order). Beside each, in the same run, two references that return the same first
 // screen through the same index: the bare SQLite query, and a plain QSqlQueryModel fed that query on
 // an open connection.
@@ -183,23 +183,22 @@ void WaitForRows(const lookup::GridModel& model)
 }
 
 // What the window does on a keystroke in the first box, up to where it takes the next event.
-void Keystroke(common::DataControl& data, const common::TableKeys& keys, const QString& typed)
+void Keystroke(common::DataControl& data, lookup::GridModel& model, const common::TableKeys& keys, const QString& typed)
 {
     const lookup::FilterQuery filter = lookup::MakeFilter(0, typed, QString(), keys);
     data.SetQuery(filter.shown, filter.sql, filter.values);
-    data.Refresh();
+    model.ShowQuery(filter.sql, filter.values);
 }
 
-int LookupKeystroke(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys& keys,
+int LookupKeystroke(common::DataControl& data, lookup::GridModel& model, const common::TableKeys& keys,
                     const QString& typed)
 {
-    Keystroke(data, keys, typed);
+    Keystroke(data, model, keys, typed);
     WaitForRows(model);
     return ScreenOf(model);
 }
 
-int LookupHeadingClick(common::DataControl& data, const lookup::GridModel& model, const common::TableKeys&,
-                       const QString&)
+int LookupHeadingClick(common::DataControl& data, lookup::GridModel& model, const common::TableKeys&, const QString&)
 {
     data.SetRecordSource(QStringLiteral("Cesky"));
     data.Refresh();
@@ -242,12 +241,12 @@ ScanTimings TimeScan(const QString& path, const QString& pattern)
         for (qsizetype length = 1; length < pattern.size(); ++length) {
             QElapsedTimer timer;
             timer.start();
-            Keystroke(data, keys, pattern.left(length));
+            Keystroke(data, model, keys, pattern.left(length));
             nextKey << Microseconds(timer);
         }
         QElapsedTimer timer;
         timer.start();
-        Keystroke(data, keys, pattern);
+        Keystroke(data, model, keys, pattern);
         nextKey << Microseconds(timer);
         WaitForRows(model);
         ScreenOf(model);
@@ -284,7 +283,7 @@ struct Timings {
 
 Timings TimeAction(const QString& path, const QStringList& inputs,
                    const std::function<Reference(const QString&)>& reference,
-                   const std::function<int(common::DataControl&, const lookup::GridModel&, const common::TableKeys&,
+                   const std::function<int(common::DataControl&, lookup::GridModel&, const common::TableKeys&,
                                            const QString&)>& lookupAction)
 {
     Timings timings;

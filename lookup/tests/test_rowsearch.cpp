@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace lookupfixture;
 
@@ -25,6 +26,10 @@ const QString kEndless = QStringLiteral(
     "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
     "SELECT x AS RowKey, 'prvý' AS Cesky, 'first' AS Anglicky FROM n "
     "WHERE x = 1 OR x < (SELECT min(rowid) - 1 FROM Anglictina)");
+// Finds its only row after a long while.
+const QString kLongScan = QStringLiteral(
+    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200000) "
+    "SELECT x AS RowKey, 'posledný' AS Cesky, 'last' AS Anglicky FROM n WHERE x = 200000");
 
 QString Town(int number)
 {
@@ -139,6 +144,58 @@ private slots:
         QCOMPARE(rest.rows.size(), kRows - 10);
         QCOMPARE(rest.rows.first().key, qint64{11});
         QCOMPARE(rest.rows[50 - 11].values[0].toString(), QStringLiteral("zmenené 50"));
+    }
+
+    // Rows that can be read at once come back from Start itself, and the thread reads on after them; a
+    // scan, or a file another program holds, is left to the thread, which waits for the file and
+    // reads the rows by itself once it is free.
+    void firstRowsAtOnce_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("indexed") << kInOrder << false << true;
+        QTest::newRow("scan") << kLongScan << false << false;
+        QTest::newRow("file held") << kInOrder << true << false;
+    }
+
+    void firstRowsAtOnce()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, held);
+        QFETCH(bool, atOnce);
+        QSignalSpy found(search_.get(), &lookup::RowSearch::Found);
+        QSignalSpy waiting(search_.get(), &lookup::RowSearch::Waiting);
+        std::optional<testsupport::LockedFile> lock;
+        if (held)
+            lock.emplace(path_);
+        std::optional<lookup::FoundRows> first;
+        const quint64 id = search_->Start(path_, sql, {}, 30, &first);
+        QCOMPARE(first.has_value(), atOnce);
+        if (held) {
+            QVERIFY(waiting.wait());
+            QCOMPARE(waiting.last().at(0).toULongLong(), id);
+            QVERIFY(found.isEmpty());
+            lock.reset();
+        }
+        if (!atOnce) {
+            QVERIFY(found.wait());
+            first = found.takeFirst().at(1).value<lookup::FoundRows>();
+        }
+        if (sql == kLongScan) {
+            QVERIFY(first->atEnd);
+            QCOMPARE(first->rows.size(), 1);
+            QCOMPARE(first->rows.first().values[0].toString(), QStringLiteral("posledný"));
+            return;
+        }
+        QCOMPARE(first->rows.first().values[0].toString(), Town(1));
+        QCOMPARE(first->rows.size(), 30);
+        search_->More(id, 1000);
+        QVERIFY(found.wait());
+        const auto rest = found.last().at(1).value<lookup::FoundRows>();
+        QVERIFY(rest.atEnd);
+        QCOMPARE(rest.rows.size(), kRows - 30);
+        QCOMPARE(rest.rows.first().key, qint64{31});
     }
 
     void failureIsReported_data()

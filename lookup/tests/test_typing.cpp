@@ -4,14 +4,23 @@
 #include "LookupFixture.h"
 
 #include "common/LikePattern.h"
+#include "common/SqlFunctions.h"
 #include "lookup/DataGrid.h"
 #include "lookup/RowSearch.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
 
 using namespace lookupfixture;
 
@@ -45,6 +54,58 @@ QStringList Matching(const QString& typed)
     }
     return Sorted(texts);
 }
+
+const QString kGridCaption = QStringLiteral("Angličtina");
+const QString kWaitingCaption = QStringLiteral("Angličtina – súbor práve používa iný program, čakám");
+
+// The window's thread may stall this long without a user noticing much; far below the seconds a busy
+// wait on that thread would cost, and far above what a loaded test machine adds.
+constexpr qint64 kLongestStallMs = 500;
+// The rows of the latest text come this soon after another program lets go of the file.
+constexpr int kRowsAfterReleaseMs = 1000;
+
+// Counts the statements a connection runs while it lives.
+class StatementCounter {
+public:
+    explicit StatementCounter(const QSqlDatabase& db)
+        : db_(*static_cast<sqlite3* const*>(db.driver()->handle().constData()))
+    {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &StatementCounter::Count, this);
+    }
+    ~StatementCounter() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    StatementCounter(const StatementCounter&) = delete;
+    StatementCounter& operator=(const StatementCounter&) = delete;
+
+    const QStringList& Statements() const { return statements_; }
+
+private:
+    static int Count(unsigned, void* counter, void*, void* sql)
+    {
+        static_cast<StatementCounter*>(counter)->statements_ << QString::fromUtf8(static_cast<const char*>(sql));
+        return 0;
+    }
+
+    sqlite3* db_;
+    QStringList statements_;
+};
+
+// The longest time between two turns of the event loop while it lives.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        ticks_.setInterval(5);
+        QObject::connect(&ticks_, &QTimer::timeout, [this] { longest_ = std::max(longest_, sinceTick_.restart()); });
+        sinceTick_.start();
+        ticks_.start();
+    }
+    qint64 LongestMs() const { return std::max(longest_, sinceTick_.elapsed()); }
+
+private:
+    QTimer ticks_;
+    QElapsedTimer sinceTick_;
+    qint64 longest_ = 0;
+};
 
 }  // namespace
 
@@ -156,6 +217,103 @@ private slots:
         QVERIFY(answerer.Messages().isEmpty());
     }
 
+    // Keys typed while the file is free or while another program holds it locked: the window's own
+    // connection runs no statement (so none of its statements can wait for the lock), the window never
+    // stalls, the caption bar says the file is busy, and the rows of the last text come by themselves
+    // soon after the file is let go.
+    void typingNeverWaitsForTheFile_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("file free") << false;
+        QTest::newRow("file held by another program") << true;
+    }
+
+    void typingNeverWaitsForTheFile()
+    {
+        QFETCH(bool, held);
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        auto* data = window_->findChild<common::DataControl*>(QStringLiteral("Data1"));
+        WaitForRows(window_);
+        QLineEdit* box = SearchBox(window_, 0);
+        std::optional<testsupport::LockedFile> lock;
+        if (held)
+            lock.emplace(kDictionaryFile);
+        const StatementCounter statements(data->Connection());
+        const StallMeter stalls;
+        for (const QChar key : QStringLiteral("slovo 1")) {
+            Type(box, key);
+            if (held)
+                QTRY_COMPARE(grid->Caption(), kWaitingCaption);
+            else
+                WaitForRows(window_);
+        }
+        QVERIFY2(statements.Statements().isEmpty(), qPrintable(statements.Statements().join(u'\n')));
+        QVERIFY2(stalls.LongestMs() < kLongestStallMs, qPrintable(QString::number(stalls.LongestMs())));
+        if (held) {
+            QVERIFY(model_->IsSearching());
+            lock.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(!model_->IsSearching(), kRowsAfterReleaseMs);
+        }
+        QCOMPARE(grid->Caption(), kGridCaption);
+        QCOMPARE(Sorted(ColumnTexts(window_, 0)), Matching(QStringLiteral("slovo 1")));
+        QVERIFY(statements.Statements().isEmpty());
+    }
+
+    // A grid that shows the first screen of a large file, or of a broad filter, with most rows not
+    // read yet, lets another program commit a write within its own short busy timeout.
+    void othersWriteWhileRowsAreUnread_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("whole table") << QString();
+        QTest::newRow("broad filter") << QStringLiteral("s");
+    }
+
+    void othersWriteWhileRowsAreUnread()
+    {
+        QFETCH(QString, typed);
+        constexpr int kLargeFile = 200'000;
+        delete window_.data();
+        if (!QFileInfo(largeFile_).exists()) {
+            QList<Pair> words;
+            for (int i = 0; i < kLargeFile; ++i)
+                words << Pair{QStringLiteral("slovo %1").arg(i), QStringLiteral("word %1").arg(i)};
+            MakeFile(largeFile_, files::FileKind::Dictionary, words);
+        }
+        QFile::remove(kDictionaryFile);
+        QVERIFY(QFile::copy(largeFile_, kDictionaryFile));
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        model_ = ModelOf(window_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        Type(SearchBox(window_, 0), typed);
+        WaitForRows(window_);
+        QVERIFY(model_->rowCount() > 1);
+        QVERIFY(model_->rowCount() < kLargeFile / 10);
+        QVERIFY(model_->canFetchMore(QModelIndex()));
+
+        const QString name = QStringLiteral("another program ") + QTest::currentDataTag();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(kDictionaryFile);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            QVERIFY(db.open());
+            QVERIFY(common::RegisterSqlFunctions(db));  // the file's triggers use them
+            QSqlQuery write(db);
+            for (const char* statement :
+                 {"BEGIN IMMEDIATE", "UPDATE Anglictina SET Anglicky = 'zmenené' WHERE rowid = 7", "COMMIT"})
+                QVERIFY2(write.exec(QString::fromUtf8(statement)), qPrintable(write.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(name);
+        QCOMPARE(testsupport::ColumnValues(kDictionaryFile,
+                                           QStringLiteral("SELECT Anglicky FROM Anglictina WHERE rowid = 7")),
+                 QVariantList{QStringLiteral("zmenené")});
+        // The grid reads on after the write.
+        const int shown = model_->rowCount();
+        model_->fetchMore(QModelIndex());
+        WaitForRows(window_);
+        QVERIFY(model_->rowCount() > shown);
+    }
+
     // Closing the window while a search still scans ends it cleanly and leaves the file to others.
     void closingWhileSearching()
     {
@@ -168,6 +326,9 @@ private slots:
     }
 
 private:
+    // Made once: a large file takes a while to make.
+    QTemporaryDir largeFolder_;
+    const QString largeFile_ = largeFolder_.filePath(QStringLiteral("large.slo"));
     lookup::GridModel* model_ = nullptr;
 };
 
