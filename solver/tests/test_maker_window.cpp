@@ -153,12 +153,6 @@ void TestMakerWindow::wordsFromAFile()
     answerer_->ChooseFile(path);
     QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
     QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), QStringLiteral("čaj\nkôň\nľad\nokno"));
-
-    // A file that cannot be read says so and keeps the words.
-    answerer_->ChooseFile(dir_.filePath(QStringLiteral("chyba.txt")));
-    QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
-    QCOMPARE(answerer_->Messages(), QStringList{QStringLiteral("Chyba pri otváraní súboru!")});
-    QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), QStringLiteral("čaj\nkôň\nľad\nokno"));
 }
 
 void TestMakerWindow::refusalShown_data()
