@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -153,12 +154,20 @@ private:
     int error_ = 0;
 };
 
+// UTF-8 as text, a byte-order mark at the start kept as a character: Qt's own decoding drops it, and
+// a name that begins with one would lose its first three bytes.
+QString FromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 }  // namespace
 
 QString DecodeFileName(const QByteArray& bytes)
 {
     if (bytes.isValidUtf8())
-        return QFile::decodeName(bytes);
+        return FromUtf8(bytes);
     QString name;
     qsizetype i = 0;
     while (i < bytes.size()) {
@@ -166,7 +175,7 @@ QString DecodeFileName(const QByteArray& bytes)
         const qsizetype length = SequenceLength(byte);
         const QByteArrayView sequence(bytes.constData() + i, std::min(length, bytes.size() - i));
         if (byte < 0x80 || (length > 1 && sequence.size() == length && sequence.isValidUtf8())) {
-            name += QString::fromUtf8(sequence);
+            name += FromUtf8(sequence);
             i += sequence.size();
         } else {
             name += QChar(static_cast<char16_t>(kByteCodeBase + byte));
@@ -245,9 +254,10 @@ bool OpenForReading(QFile& file, const QString& path, QString* reason)
 QString SqliteUri(const QString& path, const QString& query)
 {
     // SQLite turns each %HH back into its byte; an absolute name gets an empty authority, so that a
-    // name starting with "//" is not taken for a host.
+    // name starting with "//" is not taken for a host, and a relative one "./", so that a file named
+    // ":memory:" is that file and not a database in memory.
     const QByteArray name = EncodeFileName(path).toPercentEncoding("/");
-    const QLatin1String prefix = path.startsWith(u'/') ? QLatin1String("file://") : QLatin1String("file:");
+    const QLatin1String prefix = path.startsWith(u'/') ? QLatin1String("file://") : QLatin1String("file:./");
     return prefix + QString::fromLatin1(name) + u'?' + query;
 }
 
