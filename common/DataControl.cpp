@@ -78,6 +78,19 @@ QString SlovakFileWording(const FileProblem& problem)
         return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
     case Kind::Busy:
         return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
+    case Kind::NotAFile:
+        return QStringLiteral("„%1“ nie je obyčajný súbor (je to rúra alebo zariadenie), nie je to databáza.")
+            .arg(problem.path);
+    case Kind::Interrupted:
+        return QStringLiteral(
+                   "V súbore „%1“ ostala nedokončená zmena (napríklad po výpadku prúdu). Súbor nie je "
+                   "stratený: zmena sa vráti späť, keď ho raz otvoríte tam, kde sa doň dá zapisovať.")
+            .arg(problem.path);
+    case Kind::WriteAhead:
+        return QStringLiteral(
+                   "Súbor „%1“ je databáza v režime WAL, ktorá sa nedá čítať tam, kde sa do nej nedá "
+                   "zapisovať. Otvorte ho raz tam, kde sa doň dá zapisovať.")
+            .arg(problem.path);
     case Kind::CannotOpen:
         if (problem.reason.isEmpty())
             return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);

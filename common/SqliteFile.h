@@ -31,6 +31,9 @@ struct FileProblem {
         CannotRead,    // a table's columns cannot be read (table, reason)
         CannotCount,   // a table's rows cannot be counted (table, reason)
         Busy,          // another program holds the file locked for longer than we wait
+        NotAFile,      // a pipe, device or socket, which would be waited on or read without end
+        Interrupted,   // a change was cut off (a crash, a power cut) and cannot be undone here, read only
+        WriteAhead,    // a file in write-ahead mode that cannot be read where it cannot be written
     };
     Kind kind;
     QString path;
@@ -72,6 +75,8 @@ public:
 
 private:
     void CheckExistingDatabase() const;
+    void UndoInterruptedChange() const;
+    void CheckReadable();
 
     QString path_;
     QString shownPath_;

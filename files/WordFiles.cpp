@@ -51,6 +51,16 @@ QString EnglishWording(const common::FileProblem& problem)
         return said(QStringLiteral("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
     case Kind::Busy:
         return said(QStringLiteral("is in use by another program; try again when it has let the file go"));
+    case Kind::NotAFile:
+        return said(QStringLiteral("is not a regular file (a pipe or a device), so no database file"));
+    case Kind::Interrupted:
+        return said(
+            QStringLiteral("holds a change that was cut off (by a crash or a power cut); the file is not "
+                           "lost: the change is undone when it is opened once where it can be written"));
+    case Kind::WriteAhead:
+        return said(
+            QStringLiteral("is a database in write-ahead (WAL) mode, which cannot be read where it cannot "
+                           "be written; open it once where it can be written"));
     }
     return said(problem.reason);
 }
