@@ -107,9 +107,10 @@ void SqliteFileTest::aPipeIsNoDatabase()
             SqliteFile file(path, access, QStringLiteral("test"), &common::SlovakFileWording);
             QFAIL("a pipe was opened as a database");
         } catch (const common::DataError& error) {
-            QCOMPARE(error.message(), QStringLiteral("„%1“ nie je obyčajný súbor (je to rúra alebo zariadenie), nie "
-                                                     "je to databáza.")
-                                          .arg(path));
+            QCOMPARE(error.message(),
+                     QStringLiteral("„%1“ nie je obyčajný súbor (je to rúra alebo zariadenie), nie "
+                                    "je to databáza.")
+                         .arg(path));
         }
     }
 }
@@ -129,8 +130,9 @@ void SqliteFileTest::anInterruptedChangeIsUndoneOnReading()
         QSqlQuery query(writer.Db());
         QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size = 1")));
         QVERIFY(writer.Db().transaction());
-        QVERIFY(query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                          "INSERT INTO Anglictina (Anglicky, Cesky) SELECT 'w' || i, 's' || i FROM n")));
+        QVERIFY(
+            query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                      "INSERT INTO Anglictina (Anglicky, Cesky) SELECT 'w' || i, 's' || i FROM n")));
         QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
         QVERIFY(QFile::copy(path, Path(QStringLiteral("cut.ang"))));
         QVERIFY(QFile::copy(path + QStringLiteral("-journal"), Path(QStringLiteral("cut.ang-journal"))));
