@@ -58,16 +58,24 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db_.open() || !RegisterSqlFunctions(db_) || !ShutOffFileCode(db_)) {
         const QSqlError error = db_.lastError();
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
+        Close();
         Fail(FileProblem::Kind::CannotOpen, {}, error);
     }
-    if (access != FileAccess::Create)
-        CheckReadable();
+    try {
+        if (access != FileAccess::Create)
+            CheckReadable();
+    } catch (...) {
+        Close();  // no destructor runs for an object whose constructor throws
+        throw;
+    }
 }
 
 SqliteFile::~SqliteFile()
+{
+    Close();
+}
+
+void SqliteFile::Close()
 {
     db_.close();
     db_ = QSqlDatabase();

@@ -77,6 +77,7 @@ private:
     void CheckExistingDatabase() const;
     void UndoInterruptedChange() const;
     void CheckReadable();
+    void Close();
 
     QString path_;
     QString shownPath_;

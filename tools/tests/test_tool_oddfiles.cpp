@@ -59,7 +59,8 @@ private slots:
     void aFileSizeLimitIsAFailedWrite_data();
     void aFileSizeLimitIsAFailedWrite();
     void exportClearsTheLeftoversOfAKilledExport();
-    void aWriteAheadFileOnAReadOnlyMedium();
+    void aReadOnlyMedium_data();
+    void aReadOnlyMedium();
 
 private:
     QString Path(const QString& name) const { return dir_->filePath(name); }
@@ -280,15 +281,48 @@ void ToolOddFilesTest::exportClearsTheLeftoversOfAKilledExport()
                                 "out.csv"}));
 }
 
-void ToolOddFilesTest::aWriteAheadFileOnAReadOnlyMedium()
+void ToolOddFilesTest::aReadOnlyMedium_data()
 {
+    QTest::addColumn<bool>("writeAhead");  // else a change cut off by a crash, with its journal
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a write-ahead file")
+        << true
+        << QStringLiteral(
+               "dbtool: wal.ang: is a database in write-ahead (WAL) mode, which cannot be read where it "
+               "cannot be written; open it once where it can be written\n");
+    QTest::newRow("a change cut off")
+        << false
+        << QStringLiteral(
+               "dbtool: wal.ang: holds a change that was cut off (by a crash or a power cut); the file is "
+               "not lost: the change is undone when it is opened once where it can be written\n");
+}
+
+void ToolOddFilesTest::aReadOnlyMedium()
+{
+    QFETCH(bool, writeAhead);
+    QFETCH(QString, error);
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("medium")));
     const QString path = Path(QStringLiteral("medium/wal.ang"));
-    testsupport::ExecSql(
-        path,
-        {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("CREATE TABLE Anglictina (Anglicky, Cesky)"),
-         QStringLiteral("INSERT INTO Anglictina VALUES ('cat', 'mačka')")});
-    QCOMPARE(QDir(Path(QStringLiteral("medium"))).entryList(QDir::Files), QStringList{"wal.ang"});
+    if (writeAhead) {
+        testsupport::ExecSql(
+            path,
+            {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("CREATE TABLE Anglictina (Anglicky, Cesky)"),
+             QStringLiteral("INSERT INTO Anglictina VALUES ('cat', 'mačka')")});
+        QCOMPARE(QDir(Path(QStringLiteral("medium"))).entryList(QDir::Files), QStringList{"wal.ang"});
+    } else {
+        const QString whole = Path(QStringLiteral("whole.ang"));
+        testsupport::ExecSql(whole,
+                             {QStringLiteral("CREATE TABLE Anglictina (Anglicky, Cesky)"),
+                              QStringLiteral("INSERT INTO Anglictina VALUES ('cat', 'mačka')")});
+        const testsupport::LockedFile importing(
+            whole,
+            {QStringLiteral("PRAGMA cache_size = 1"),
+             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO Anglictina SELECT 'w' || i, 's' || i FROM n")});
+        QVERIFY(QFile::copy(whole, path));
+        QVERIFY(QFile::copy(whole + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+    }
+    const QByteArray before = Bytes(QStringLiteral("medium/wal.ang"));
 
     // The folder mounted read only in a namespace of the tool's own, as a CD or a locked USB stick is.
     QProcess process;
@@ -304,10 +338,9 @@ void ToolOddFilesTest::aWriteAheadFileOnAReadOnlyMedium()
     const QString err = QString::fromUtf8(process.readAllStandardError());
     if (process.exitCode() == 77 || err.startsWith(u"unshare"))
         QSKIP("a read-only folder cannot be mounted here (no user namespaces)");
-    QCOMPARE(err,
-             QStringLiteral("dbtool: wal.ang: is a database in write-ahead (WAL) mode, which cannot be read "
-                            "where it cannot be written; open it once where it can be written\n"));
+    QCOMPARE(err, error);
     QCOMPARE(process.exitCode(), tools::kExitFailure);
+    QCOMPARE(Bytes(QStringLiteral("medium/wal.ang")), before);
 }
 
 QTEST_GUILESS_MAIN(ToolOddFilesTest)
