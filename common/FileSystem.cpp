@@ -6,13 +6,18 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,16 +49,33 @@ qsizetype SequenceLength(unsigned char lead)
     return 1;
 }
 
-// Makes a new file ".NAME.XXXXXX" beside the file `beside`, open for writing; its descriptor and its
-// name in `name`, or -1 with errno set.
-int CreateBeside(const QByteArray& beside, mode_t mode, QByteArray& name)
+// The longest name of a file; a work file's name leaves room for the "-journal" SQLite adds to it.
+constexpr qsizetype kNameMax = NAME_MAX;
+constexpr qsizetype kJournalRoom = 8;  // "-journal"
+
+// ".NAME." before the random letters of a work file beside `fileName`, the name cut short where the
+// whole would be too long for the system: a target whose name is near the limit can still be made.
+QByteArray WorkStem(const QByteArray& fileName)
+{
+    const qsizetype room = kNameMax - kJournalRoom - kSuffixLength - 2;
+    return '.' + fileName.left(room) + '.';
+}
+
+// What ends the name of a file WriteWholeFile writes, so that its leftovers are told from any other
+// hidden file; as long as SQLite's "-journal" at most.
+constexpr char kWholeFileTail[] = ".part";
+
+// Makes a new file ".NAME.XXXXXX" and `tail` beside the file `beside`, open for writing; its
+// descriptor and its name in `name`, or -1 with errno set.
+int CreateBeside(const QByteArray& beside, mode_t mode, QByteArray& name, const char* tail = "")
 {
     const qsizetype slash = beside.lastIndexOf('/');
-    const QByteArray stem = beside.left(slash + 1) + '.' + beside.mid(slash + 1) + '.';
+    const QByteArray stem = beside.left(slash + 1) + WorkStem(beside.mid(slash + 1));
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         QByteArray candidate = stem;
         for (int i = 0; i < kSuffixLength; ++i)
             candidate += kSuffixLetters[QRandomGenerator::global()->bounded(int{sizeof kSuffixLetters - 1})];
+        candidate += tail;
         const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
             name = fd >= 0 ? candidate : QByteArray();
@@ -89,13 +111,20 @@ public:
             ::close(fd_);
         if (!name_.isEmpty())
             ::unlink(name_.constData());
+        if (lock_ >= 0)
+            ::close(lock_);
     }
 
     // Each step returns false with the system's error in error().
     bool Create(const QByteArray& beside, mode_t mode)
     {
-        fd_ = CreateBeside(beside, mode, name_);
-        return fd_ >= 0 || Failed();
+        fd_ = CreateBeside(beside, mode, name_, kWholeFileTail);
+        if (fd_ < 0)
+            return Failed();
+        // Locked until it has its name or is gone, on a descriptor of its own that outlives the one
+        // written through: a file left unlocked was left by a writer that was killed.
+        lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        return (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) == 0) || Failed();
     }
 
     bool SetMode(mode_t mode) { return ::fchmod(fd_, mode) == 0 || Failed(); }
@@ -149,16 +178,64 @@ private:
     }
 
     int fd_ = -1;
+    int lock_ = -1;
     QByteArray name_;
     int error_ = 0;
 };
+
+// Whether `name` is ".TARGET.XXXXXX.part", the name of a work file WriteWholeFile made for the target
+// whose work files begin with `stem`.
+bool IsWorkName(const QByteArray& name, const QByteArray& stem)
+{
+    const qsizetype tail = sizeof kWholeFileTail - 1;
+    if (name.size() != stem.size() + kSuffixLength + tail || !name.startsWith(stem) || !name.endsWith(kWholeFileTail))
+        return false;
+    return std::all_of(name.end() - tail - kSuffixLength, name.end() - tail,
+                       [](char c) { return std::strchr(kSuffixLetters, c) != nullptr && c != '\0'; });
+}
+
+// Removes the work files of writers that were killed while they wrote `target`: those no writer
+// holds locked.
+void ClearLeftWorkFiles(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folderName = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    const QByteArray prefix = slash < 0 ? QByteArray() : target.left(slash + 1);
+    const QByteArray stem = WorkStem(target.mid(slash + 1));
+    DIR* folder = ::opendir(folderName.constData());
+    if (folder == nullptr)
+        return;
+    QList<QByteArray> left;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (IsWorkName(entry->d_name, stem))
+            left << prefix + entry->d_name;
+    }
+    ::closedir(folder);
+    for (const QByteArray& path : left) {
+        struct stat status {};
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// UTF-8 as text, a byte-order mark at the start kept as a character: Qt's own decoding drops it, and
+// a name that begins with one would lose its first three bytes.
+QString FromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 }  // namespace
 
 QString DecodeFileName(const QByteArray& bytes)
 {
     if (bytes.isValidUtf8())
-        return QFile::decodeName(bytes);
+        return FromUtf8(bytes);
     QString name;
     qsizetype i = 0;
     while (i < bytes.size()) {
@@ -166,7 +243,7 @@ QString DecodeFileName(const QByteArray& bytes)
         const qsizetype length = SequenceLength(byte);
         const QByteArrayView sequence(bytes.constData() + i, std::min(length, bytes.size() - i));
         if (byte < 0x80 || (length > 1 && sequence.size() == length && sequence.isValidUtf8())) {
-            name += QString::fromUtf8(sequence);
+            name += FromUtf8(sequence);
             i += sequence.size();
         } else {
             name += QChar(static_cast<char16_t>(kByteCodeBase + byte));
@@ -245,10 +322,16 @@ bool OpenForReading(QFile& file, const QString& path, QString* reason)
 QString SqliteUri(const QString& path, const QString& query)
 {
     // SQLite turns each %HH back into its byte; an absolute name gets an empty authority, so that a
-    // name starting with "//" is not taken for a host.
+    // name starting with "//" is not taken for a host, and a relative one "./", so that a file named
+    // ":memory:" is that file and not a database in memory.
     const QByteArray name = EncodeFileName(path).toPercentEncoding("/");
-    const QLatin1String prefix = path.startsWith(u'/') ? QLatin1String("file://") : QLatin1String("file:");
+    const QLatin1String prefix = path.startsWith(u'/') ? QLatin1String("file://") : QLatin1String("file:./");
     return prefix + QString::fromLatin1(name) + u'?' + query;
+}
+
+QString WorkFilePrefix(const QString& fileName)
+{
+    return DecodeFileName(WorkStem(EncodeFileName(fileName)));
 }
 
 FileBeside::~FileBeside()
@@ -306,6 +389,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& content, QString* rea
         }
     }
 
+    ClearLeftWorkFiles(target);
     NewFile file;
     const bool ownerOnly = readers == Readers::OwnerOnly;
     const bool written = file.Create(target, ownerOnly ? kOwnerOnlyMode : kEveryoneMode)

@@ -39,6 +39,10 @@ bool OpenForReading(QFile& file, const QString& path, QString* reason);
 // relative, so a current folder whose name is not UTF-8 does no harm.
 QString SqliteUri(const QString& path, const QString& query);
 
+// How the name of a work file made beside a file named `fileName` begins: ".NAME.", the name cut
+// short where the work file's name (and a journal's beside it) would pass the system's limit.
+QString WorkFilePrefix(const QString& fileName);
+
 // An empty file of its own beside a target file, in which something is made under a temporary name
 // and then given the target's name; removed again unless it was.
 class FileBeside {
@@ -69,6 +73,7 @@ enum class Readers {
 // write checked, then synced to the disk, its size checked, and renamed over the old file. On any
 // failure the old file stays as it was, nothing is left behind, and false comes back with the
 // system's reason ("No space left on device"). A symbolic link keeps pointing to the file it names.
+// The work files that writers of the same file left when they were killed are removed first.
 bool WriteWholeFile(const QString& path, const QByteArray& content, QString* reason,
                     Readers readers = Readers::AsBefore);
 

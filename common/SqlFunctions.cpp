@@ -79,16 +79,28 @@ void SortKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+sqlite3* HandleOf(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Sets a switch of the connection off and reads it back.
+bool SwitchOff(sqlite3* connection, int option)
+{
+    int now = 1;
+    return sqlite3_db_config(connection, option, 0, &now) == SQLITE_OK && now == 0;
+}
+
 }  // namespace
 
 bool RegisterSqlFunctions(const QSqlDatabase& db)
 {
-    if (!db.isOpen() || !db.driver())
-        return false;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = HandleOf(db);
     if (!connection || !Collation::Of(Alphabet::Slovak) || !Collation::Of(Alphabet::English))
         return false;
     return sqlite3_create_function_v2(connection, kFoldCaseFunction, 1, kFunctionFlags, nullptr, &FoldCaseFunction,
@@ -103,6 +115,13 @@ bool RegisterSqlFunctions(const QSqlDatabase& db)
         && sqlite3_create_function_v2(connection, kEnglishSortKeyFunction, 1, kFunctionFlags, nullptr,
                                       &SortKeyFunction<Alphabet::English>, nullptr, nullptr, nullptr)
         == SQLITE_OK;
+}
+
+bool ShutOffFileCode(const QSqlDatabase& db)
+{
+    sqlite3* connection = HandleOf(db);
+    return connection && SwitchOff(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER)
+        && SwitchOff(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA);
 }
 
 }  // namespace common

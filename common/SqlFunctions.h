@@ -18,4 +18,10 @@ inline constexpr auto kEnglishSortKeyFunction = "english_sort_key";
 // them, since the files' key columns are computed by them. Returns false when they cannot be registered.
 bool RegisterSqlFunctions(const QSqlDatabase& db);
 
+// Keeps the SQL a file carries from running on our reads and writes: its triggers never fire, and the
+// functions its views and schema call are only those that touch nothing else. The suite's files need
+// neither, and a lesson from anywhere must not delete its own rows when a word is edited. False when
+// the connection cannot be set so.
+bool ShutOffFileCode(const QSqlDatabase& db);
+
 }  // namespace common

@@ -21,6 +21,9 @@ namespace {
 // Another program may hold the file for a moment (a teacher's trainer left open); wait that long.
 constexpr int kBusyTimeoutMs = 3000;
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminating zero, the first 16 bytes
+constexpr int kWriteVersionOffset = 18;              // the header's byte that is 2 in write-ahead mode
+constexpr char kWriteAheadVersion = 2;
+constexpr QLatin1String kJournalSuffix("-journal");  // SQLite's rollback journal beside the file
 
 QString NextConnectionName(const QString& owner)
 {
@@ -46,21 +49,35 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
 {
     if (access != FileAccess::Create)
         CheckExistingDatabase();
+    const bool waits = access != FileAccess::ReadWithoutWaiting;
+    const QString mode = ModeOf(access, path);
+    if (access != FileAccess::Create && mode == u"mode=ro" && waits)
+        UndoInterruptedChange();
     // mode=rw and mode=ro never create a file, so a mistyped name cannot leave an empty database behind.
     // The file is reached by the name's own bytes, relative names by the current folder.
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(SqliteUri(path, ModeOf(access, path)));
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!db_.open() || !RegisterSqlFunctions(db_)) {
+    db_.setDatabaseName(SqliteUri(path, mode));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(waits ? kBusyTimeoutMs : 0));
+    if (!db_.open() || !RegisterSqlFunctions(db_) || !ShutOffFileCode(db_)) {
         const QSqlError error = db_.lastError();
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
+        Close();
         Fail(FileProblem::Kind::CannotOpen, {}, error);
+    }
+    try {
+        if (access != FileAccess::Create)
+            CheckReadable(waits);
+    } catch (...) {
+        Close();  // no destructor runs for an object whose constructor throws
+        throw;
     }
 }
 
 SqliteFile::~SqliteFile()
+{
+    Close();
+}
+
+void SqliteFile::Close()
 {
     db_.close();
     db_ = QSqlDatabase();
@@ -74,6 +91,9 @@ void SqliteFile::CheckExistingDatabase() const
         Fail(FileProblem::Kind::Missing, {}, QString());
     if (IsFolder(path_))
         Fail(FileProblem::Kind::Folder, {}, QString());
+    // A pipe would keep us waiting for a writer that never comes.
+    if (!IsRegularFile(path_))
+        Fail(FileProblem::Kind::NotAFile, {}, QString());
     QFile file;
     QString reason;
     if (!OpenForReading(file, path_, &reason))
@@ -81,6 +101,50 @@ void SqliteFile::CheckExistingDatabase() const
     // SQLite takes an empty file for an empty database; only a real database file is accepted.
     if (file.read(sizeof kSqliteHeader) != QByteArray(kSqliteHeader, sizeof kSqliteHeader))
         Fail(FileProblem::Kind::NotADatabase, {}, QString());
+}
+
+void SqliteFile::UndoInterruptedChange() const
+{
+    // A change cut off by a crash leaves its journal, which only a connection that may write plays
+    // back; a reader alone would call the whole file unreadable. A short open for writing puts the
+    // file as it was before the change, as the next writer would.
+    if (!PathExists(path_ + kJournalSuffix) || !IsWritable(path_))
+        return;
+    const QString name = NextConnectionName(connectionName_ + QStringLiteral("-undo"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(SqliteUri(path_, QStringLiteral("mode=rw")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        // What fails here is said by the read that follows.
+        if (db.open() && ShutOffFileCode(db))
+            QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void SqliteFile::CheckReadable(bool busyFails)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next())
+        return;
+    const QSqlError error = query.lastError();
+    if (IsBusy(error)) {
+        if (!busyFails)
+            return;  // the reader waits for the file itself
+        Fail(FileProblem::Kind::Busy, {}, error);
+    }
+    if (PathExists(path_ + kJournalSuffix))
+        Fail(FileProblem::Kind::Interrupted, {}, ReasonOf(error));
+    QFile file;
+    QString reason;
+    if (OpenForReading(file, path_, &reason) && file.seek(kWriteVersionOffset)) {
+        char version = 0;
+        if (file.getChar(&version) && version == kWriteAheadVersion)
+            Fail(FileProblem::Kind::WriteAhead, {}, ReasonOf(error));
+    }
+    // Anything else is said by the reads of the callers, with the table they were reading.
 }
 
 void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QString& reason) const
@@ -190,6 +254,19 @@ QString SlovakFileWording(const FileProblem& problem)
         return QStringLiteral("Súbor „%1“ nie je databáza: %2").arg(problem.path, problem.reason);
     case Kind::Busy:
         return QStringLiteral("Súbor „%1“ práve používa iný program.").arg(problem.path);
+    case Kind::NotAFile:
+        return QStringLiteral("„%1“ nie je obyčajný súbor (je to rúra alebo zariadenie), nie je to databáza.")
+            .arg(problem.path);
+    case Kind::Interrupted:
+        return QStringLiteral(
+                   "V súbore „%1“ ostala nedokončená zmena (napríklad po výpadku prúdu). Súbor nie je "
+                   "stratený: zmena sa vráti späť, keď ho raz otvoríte tam, kde sa doň dá zapisovať.")
+            .arg(problem.path);
+    case Kind::WriteAhead:
+        return QStringLiteral(
+                   "Súbor „%1“ je databáza v režime WAL, ktorá sa nedá čítať tam, kde sa do nej nedá "
+                   "zapisovať. Otvorte ho raz tam, kde sa doň dá zapisovať.")
+            .arg(problem.path);
     case Kind::CannotOpen:
         if (problem.reason.isEmpty())
             return QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(problem.path);

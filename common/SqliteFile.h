@@ -14,7 +14,10 @@
 namespace common {
 
 enum class FileAccess {
-    Read,       // an existing database file, read only
+    Read,  // an existing database file, read only
+    // Read only, for a reader that waits for a busy file itself, off the window's thread or not at all:
+    // no busy wait, and a journal beside the file is left to the program that holds it.
+    ReadWithoutWaiting,
     Write,      // an existing database file, for writing; never created
     AsAllowed,  // an existing database file, for writing where the system allows it, else read only
     Create,     // a new, empty file that becomes a database
@@ -31,6 +34,9 @@ struct FileProblem {
         CannotRead,    // a table's columns cannot be read (table, reason)
         CannotCount,   // a table's rows cannot be counted (table, reason)
         Busy,          // another program holds the file locked for longer than we wait
+        NotAFile,      // a pipe, device or socket, which would be waited on or read without end
+        Interrupted,   // a change was cut off (a crash, a power cut) and cannot be undone here, read only
+        WriteAhead,    // a file in write-ahead mode that cannot be read where it cannot be written
     };
     Kind kind;
     QString path;
@@ -75,6 +81,9 @@ public:
 
 private:
     void CheckExistingDatabase() const;
+    void UndoInterruptedChange() const;
+    void CheckReadable(bool busyFails);
+    void Close();
 
     QString path_;
     QString shownPath_;

@@ -51,6 +51,16 @@ QString EnglishWording(const common::FileProblem& problem)
         return said(QStringLiteral("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
     case Kind::Busy:
         return said(QStringLiteral("is in use by another program; try again when it has let the file go"));
+    case Kind::NotAFile:
+        return said(QStringLiteral("is not a regular file (a pipe or a device), so no database file"));
+    case Kind::Interrupted:
+        return said(
+            QStringLiteral("holds a change that was cut off (by a crash or a power cut); the file is not "
+                           "lost: the change is undone when it is opened once where it can be written"));
+    case Kind::WriteAhead:
+        return said(
+            QStringLiteral("is a database in write-ahead (WAL) mode, which cannot be read where it cannot "
+                           "be written; open it once where it can be written"));
     }
     return said(problem.reason);
 }
@@ -89,6 +99,19 @@ void Exec(SqliteFile& file, const QString& sql, const QString& what)
     QSqlQuery query(file.Db());
     if (!query.exec(sql))
         Fail(file, what, query.lastError());
+}
+
+// SQLite counts a table's rows from its pages without reading them: a file whose rows cannot be read
+// would still show its full counts, so its pages are checked first. A write into a damaged file could
+// spread the damage, so writes into an existing file check it first too.
+void CheckIntact(SqliteFile& file)
+{
+    QSqlQuery query(file.Db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
+        file.Fail(common::FileProblem::Kind::NotADatabase, {}, query.lastError());
+    if (const QString verdict = query.value(0).toString(); verdict != u"ok")
+        Fail(file, QStringLiteral("is damaged: %1").arg(verdict.section(u'\n', -1)));
 }
 
 constexpr int kWorkFileMarks = 6;              // the XXXXXX of a work file's name
@@ -244,7 +267,7 @@ void CheckUpgradable(SqliteFile& file)
 // file's journal.
 bool IsWorkFileOf(const QString& name, const QString& target)
 {
-    const QString prefix = u'.' + target + u'.';
+    const QString prefix = common::WorkFilePrefix(target);
     if (!name.startsWith(prefix))
         return false;
     QStringView rest = QStringView(name).mid(prefix.size());
@@ -291,18 +314,6 @@ void ClearLeftovers(const QFileInfo& target)
     }
 }
 
-// SQLite counts a table's rows from its pages without reading them: a file whose rows cannot be read
-// would still show its full counts, so its pages are checked first.
-void CheckIntact(SqliteFile& file)
-{
-    QSqlQuery query(file.Db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
-        file.Fail(common::FileProblem::Kind::NotADatabase, {}, query.lastError());
-    if (const QString verdict = query.value(0).toString(); verdict != u"ok")
-        Fail(file, QStringLiteral("is damaged: %1").arg(verdict.section(u'\n', -1)));
-}
-
 }  // namespace
 
 void CreateFile(const QString& path, FileKind kind)
@@ -343,6 +354,7 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
 void ImportRows(const QString& path, const QList<QVariantList>& rows)
 {
     SqliteFile file = Open(path, FileAccess::Write);
+    CheckIntact(file);
     const Layout layout = FindLayout(file);
     CheckRows(layout.rowKind, rows);
     InTransaction(file, [&] { InsertRows(file, layout, rows); });
@@ -351,6 +363,7 @@ void ImportRows(const QString& path, const QList<QVariantList>& rows)
 Upgrade UpgradeFile(const QString& path)
 {
     SqliteFile file = Open(path, FileAccess::Write);
+    CheckIntact(file);
     const FileKind kind = OwnKind(file);
     if (kind != FileKind::Dictionary && kind != FileKind::Postcodes)
         Fail(file, QStringLiteral("is no dictionary or postal-code file of the suite; only those have sort keys"));

@@ -3,6 +3,8 @@
 
 #include "RowSearch.h"
 
+#include "CellText.h"
+
 #include "common/DataError.h"
 #include "common/Schema.h"
 #include "common/SqliteFile.h"
@@ -71,24 +73,26 @@ bool Bind(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
-QVariant ValueOf(sqlite3_stmt* statement, int column)
+// A cell's value; one that is only shown (`shownOnly`, a row without a key, as a saved query gives)
+// is cut to what the grid keeps of it, text or not.
+QVariant ValueOf(sqlite3_stmt* statement, int column, bool shownOnly)
 {
     if (column < 0)
         return {};
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL)
         return {};
-    case SQLITE_INTEGER:
+    if (type == SQLITE_INTEGER)
         return sqlite3_column_int64(statement, column);
-    case SQLITE_FLOAT:
+    if (type == SQLITE_FLOAT)
         return sqlite3_column_double(statement, column);
-    case SQLITE_BLOB:
+    if (type == SQLITE_BLOB && !(shownOnly && sqlite3_column_bytes(statement, column) > kMaxShownCell)) {
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
-    default:
-        return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(statement, column)),
-                                  sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)));
     }
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+    const QStringView view(text, sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)));
+    return shownOnly ? ShownCell(view) : view.toString();
 }
 
 int ColumnIndex(sqlite3_stmt* statement, const char* name)
@@ -399,7 +403,7 @@ private:
             if (found.keyed ? reading.delivered.contains(row.key) : toSkip-- > 0)
                 continue;
             for (int column = 0; column < 2; ++column)
-                row.values[column] = ValueOf(reading.statement, reading.valueColumns[column]);
+                row.values[column] = ValueOf(reading.statement, reading.valueColumns[column], !found.keyed);
             found.rows.append(row);
         }
         return Outcome::Read;
@@ -413,7 +417,7 @@ private:
         }
         reading.file.reset();
         reading.db = nullptr;
-        auto file = std::make_unique<common::SqliteFile>(reading.request.path, common::FileAccess::Read,
+        auto file = std::make_unique<common::SqliteFile>(reading.request.path, common::FileAccess::ReadWithoutWaiting,
                                                          QStringLiteral("RowSearch"), &common::SlovakFileWording);
         sqlite3* db = HandleOf(file->Db());
         if (!db)
@@ -501,7 +505,7 @@ public:
             FoundRow row;
             row.key = found.keyed ? sqlite3_column_int64(statement, keyColumn) : -1;
             for (int column = 0; column < 2; ++column)
-                row.values[column] = ValueOf(statement, valueColumns[column]);
+                row.values[column] = ValueOf(statement, valueColumns[column], !found.keyed);
             found.rows.append(row);
         }
         found.atEnd = status == SQLITE_DONE;
@@ -528,8 +532,8 @@ private:
             return true;
         Close();
         try {
-            file_ = std::make_unique<common::SqliteFile>(path, common::FileAccess::Read, QStringLiteral("QuickRead"),
-                                                         &common::SlovakFileWording);
+            file_ = std::make_unique<common::SqliteFile>(path, common::FileAccess::ReadWithoutWaiting,
+                                                         QStringLiteral("QuickRead"), &common::SlovakFileWording);
         } catch (const common::DataError&) {
             return false;  // the thread reports it
         }

@@ -30,7 +30,8 @@ extern const Command kDictationCommand{
     "\n"
     "Each sentence is spoken by espeak-ng into a WAV file veta01.wav, veta02.wav ...\n"
     "in SOUND_FOLDER (made when missing; files of the same names are replaced). By\n"
-    "default that is a folder named after FILE without its extension, beside FILE.\n"
+    "default that is a folder named after FILE without its extension, beside FILE;\n"
+    "it must be inside the folder of FILE, since Lexora plays no sound from elsewhere.\n"
     "FILE must not exist yet. It stores each sound file's path relative to the\n"
     "folder of FILE, and Lexora looks such names up in its current folder: start\n"
     "Lexora in the folder that holds FILE, or move FILE and its sound folder\n"
@@ -110,6 +111,13 @@ int RunDictation(const QStringList& arguments)
         throw common::DataError(QStringLiteral("%1: holds no sentence").arg(positional.at(1)));
 
     const QString folder = positional.size() > 2 ? positional.at(2) : files::DefaultSoundFolder(path);
+    // Lexora plays only sounds inside the folder it looks in; sounds elsewhere would never be heard.
+    if (!QDir::cleanPath(QFileInfo(folder).absoluteFilePath())
+             .startsWith(QDir::cleanPath(QFileInfo(path).absolutePath()) + u'/')) {
+        throw common::DataError(QStringLiteral("%1: the sound folder must be inside the folder of %2, where Lexora "
+                                               "looks for the sounds")
+                                    .arg(folder, path));
+    }
     try {
         files::MakeDictation(path, folder, sentences, voice);
     } catch (const speech::SpeechError&) {

@@ -8,9 +8,14 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 // dbtool: makes, fills, exports and describes the suite's database files (see "dbtool --help").
 int main(int argc, char* argv[])
 {
+    // Past a file-size limit the system would end the tool without a word; ignored, the write fails
+    // and is reported as a full disk is.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dbtool"));
     // File names are taken as the system's bytes, so that a name that is not UTF-8 still finds its file.

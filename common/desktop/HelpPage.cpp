@@ -6,6 +6,8 @@
 #include "HelpWindow.h"
 #include "Installed.h"
 
+#include "common/FileSystem.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,18 +17,30 @@
 
 namespace desktop {
 
+namespace {
+
+// The page's URL by the bytes of its name: a folder whose name is not UTF-8 is still reached.
+QUrl PageUrl(const QString& path)
+{
+    const QByteArray bytes = common::EncodeFileName(path);
+    if (bytes.isValidUtf8())
+        return QUrl::fromLocalFile(path);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+}  // namespace
+
 QString FindHelpPage(const QString& page)
 {
-    const QDir current = QDir::current();
-    // A school's own contents in the working folder stands for the whole help: a window's page it lacks
-    // leads there, not to ours.
-    for (const QFileInfo& file :
-         {QFileInfo(current.absoluteFilePath(page)), QFileInfo(current.absoluteFilePath(kHelpPage)),
-          QFileInfo(QDir(InstalledFolder(QStringLiteral("help"))).absoluteFilePath(page))}) {
-        if (file.isFile())
-            return file.absoluteFilePath();
+    // The working folder by its own bytes, which Qt would decode lossily where they are not UTF-8. A
+    // school's own contents there stands for the whole help: a window's page it lacks leads there, not
+    // to ours.
+    for (const QString& local : {page, QString(kHelpPage)}) {
+        if (common::IsRegularFile(local))
+            return common::AbsoluteFileName(local);
     }
-    return {};
+    const QFileInfo file(QDir(InstalledFolder(QStringLiteral("help"))).absoluteFilePath(page));
+    return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
 void ShowHelpPage(const QString& page)
@@ -35,7 +49,7 @@ void ShowHelpPage(const QString& page)
     if (path.isEmpty())
         return;
     // No shell and no command line: the desktop's own handler, which reports whether there is one.
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (QDesktopServices::openUrl(PageUrl(path)))
         return;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* help = qobject_cast<HelpWindow*>(window)) {

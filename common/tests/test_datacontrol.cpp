@@ -3,6 +3,7 @@
 
 #include "common/DataControl.h"
 #include "files/WordFiles.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
 
@@ -34,13 +35,6 @@ void OpenTable(DataControl& data, const QString& path, const QString& table = QS
     data.SetRecordSource(table);
     data.SetRecordsetType(RecordsetType::Table);
     data.Refresh();
-}
-
-// A statement that makes the file refuse one kind of write, as a file of another program might.
-QString RefusingTrigger(const char* operation)
-{
-    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END")
-        .arg(QLatin1String(operation));
 }
 
 // Another program's connection to a file, through SQLite itself; every result is SQLite's code.
@@ -493,13 +487,13 @@ private slots:
     void refusedWritesAreFailures()
     {
         OpenAndBind(vocabulary_);
-        testsupport::ExecSql(vocabulary_, {RefusingTrigger("DELETE"), RefusingTrigger("INSERT")});
+        // Every write is refused: no file may grow, and a change begins by writing its journal.
+        const testsupport::FileSizeLimit refusing(0);
         try {
             data_->Delete();
             QFAIL("a delete the file refused was taken for done");
         } catch (const DataError& error) {
-            QVERIFY2(error.message().contains(vocabulary_) && error.message().contains(QStringLiteral("refused")),
-                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(vocabulary_), qPrintable(error.message()));
         }
         QVERIFY(data_->HasCurrentRecord());
         QCOMPARE(Shown(), QStringList({"dog", "pes"}));
@@ -515,8 +509,7 @@ private slots:
         QVERIFY(!data_->DeleteRow(1));
         QCOMPARE(failures.count(), 2);
         for (const QList<QVariant>& failure : failures)
-            QVERIFY2(failure.at(0).toString().contains(QStringLiteral("refused")),
-                     qPrintable(failure.at(0).toString()));
+            QVERIFY2(failure.at(0).toString().contains(vocabulary_), qPrintable(failure.at(0).toString()));
         QCOMPARE(ColumnValues(vocabulary_, "SELECT count(*) FROM Anglictina"), QVariantList{3});
     }
 

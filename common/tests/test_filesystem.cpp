@@ -72,6 +72,9 @@ void FileSystemTest::namesKeepEveryByte_data()
     QTest::newRow("ascii") << QByteArray("lekcia1.ang") << true;
     QTest::newRow("Slovak in UTF-8") << QByteArray("sl\xc3\xb4vka \xc4\x8d.ang") << true;
     QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80.txt") << true;
+    QTest::newRow("byte-order mark first") << QByteArray("\xef\xbb\xbf\xdf\xbb.ang") << true;
+    QTest::newRow("byte-order mark alone") << QByteArray("\xef\xbb\xbf") << true;
+    QTest::newRow("byte-order mark before Windows-1250") << QByteArray("\xef\xbb\xbfstar\xfd") << false;
     QTest::newRow("Windows-1250") << QByteArray("star\xfd.ang") << false;
     QTest::newRow("Windows-1250 before UTF-8") << QByteArray("\x9a\xc3\xa1l") << false;
     QTest::newRow("lone continuation byte") << QByteArray("a\x80z") << false;
@@ -89,7 +92,8 @@ void FileSystemTest::namesKeepEveryByte()
     QFETCH(bool, utf8);
     const QString name = DecodeFileName(bytes);
     QCOMPARE(EncodeFileName(name), bytes);
-    QCOMPARE(name == QString::fromUtf8(bytes), utf8);
+    // UTF-8 names are their text, even one that starts with a byte-order mark.
+    QCOMPARE(name.toUtf8() == bytes, utf8);
     QVERIFY(!name.contains(QChar::ReplacementCharacter));
 }
 
@@ -129,6 +133,8 @@ void FileSystemTest::sqliteOpensTheNameGiven_data()
     QTest::newRow("Windows-1250, relative") << QByteArray("star\xfd.ang") << true;
     QTest::newRow("URI characters") << QByteArray("a?b#c%41 d.ang") << false;
     QTest::newRow("UTF-8, relative") << QByteArray("sl\xc3\xb4vka.ang") << true;
+    QTest::newRow("in-memory name, relative") << QByteArray(":memory:") << true;
+    QTest::newRow("byte-order mark, relative") << QByteArray("\xef\xbb\xbf\xdf\xbb.ang") << true;
 }
 
 void FileSystemTest::sqliteOpensTheNameGiven()

@@ -6,6 +6,8 @@
 #include "common/widgets/Colors.h"
 #include "common/widgets/Geometry.h"
 #include "lookup/DataGrid.h"
+#include "lookup/Filter.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SqlFixtures.h"
 
@@ -26,13 +28,6 @@ namespace {
 
 const QString kDictionaryFile = QStringLiteral("data/Slovnik.slo");
 const QString kNull = QStringLiteral("<Null>");
-
-// A statement that makes the file refuse one kind of write, as a file of another program might.
-QString RefusingTrigger(const QString& operation)
-{
-    return QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON Anglictina BEGIN SELECT RAISE(ABORT, 'refused'); END")
-        .arg(operation);
-}
 
 QList<Pair> Words()
 {
@@ -351,7 +346,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, shown);
         const QList<QStringList> before = FileRows(kDictionaryFile);
-        testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(refused)});
+        // The file refuses every write until the limit is lifted: a change begins by writing its journal.
+        std::optional<testsupport::FileSizeLimit> refusing(std::in_place, 0);
         testsupport::ModalAnswerer answerer;
         QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -370,9 +366,7 @@ private slots:
         }
         grid->setCurrentIndex(model->index(row == 0 ? 1 : 0, 0));
         QTRY_COMPARE(answerer.Messages().size(), 1);
-        QVERIFY2(answerer.Messages().first().contains(kDictionaryFile)
-                     && answerer.Messages().first().contains(QStringLiteral("refused")),
-                 qPrintable(answerer.Messages().first()));
+        QVERIFY2(answerer.Messages().first().contains(kDictionaryFile), qPrintable(answerer.Messages().first()));
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Lexora"));
         QCOMPARE(rowTexts(row), shown);
         QCOMPARE(model->HasPendingEdits(), refused != QLatin1String("DELETE"));
@@ -391,7 +385,7 @@ private slots:
         QCOMPARE(rowTexts(kept), shown);
 
         // Once the file takes it, the corrected row is written.
-        testsupport::ExecSql(kDictionaryFile, {QStringLiteral("DROP TRIGGER refuse%1").arg(refused)});
+        refusing.reset();
         if (refused == QLatin1String("DELETE")) {
             grid->selectRow(kept);
             QTest::keyClick(grid, Qt::Key_Delete);
@@ -410,7 +404,7 @@ private slots:
 
     void pendingRowThatCannotBeWrittenCanBeDeleted()
     {
-        testsupport::ExecSql(kDictionaryFile, {RefusingTrigger(QStringLiteral("INSERT"))});
+        const testsupport::FileSizeLimit refusing(0);
         testsupport::ModalAnswerer answerer;
         QVERIFY(ShowDictionary());
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));

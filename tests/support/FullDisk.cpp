@@ -48,6 +48,14 @@ void LimitFileSize(QProcess& process, qint64 bytes)
     });
 }
 
+void LimitFileSizeOnly(QProcess& process, qint64 bytes)
+{
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        Limit(bytes);
+    });
+}
+
 SmallFileSystem::SmallFileSystem(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder))
 {
     const QByteArray options = "size=" + QByteArray::number(bytes);

@@ -31,6 +31,9 @@ private:
 
 // Starts a child process under the same limit, set between its fork and its exec.
 void LimitFileSize(QProcess& process, qint64 bytes);
+// The same limit with the signal left as the system sets it, which ends a program that does not ignore
+// it itself.
+void LimitFileSizeOnly(QProcess& process, qint64 bytes);
 
 // A small real file system (tmpfs) mounted on an empty folder while it lives, for the system's own
 // "No space left on device". Mounting needs root; without it IsMounted() is false and Problem() says why.

@@ -60,7 +60,6 @@ private slots:
         QTest::newRow("sounds beside the file") << QStringList{"kurz/lekcia.dat", "vety.txt"} << "lekcia";
         QTest::newRow("sounds in a folder named")
             << QStringList{"kurz/lekcia.dat", "vety.txt", "kurz/zvuky", "--voice", "en-us", "--speed", "120"} << "zvuky";
-        QTest::newRow("sounds in a folder elsewhere") << QStringList{"kurz/lekcia.dat", "vety.txt", "ine"} << "../ine";
         // clang-format on
     }
     void makes()
@@ -104,6 +103,7 @@ private slots:
         QTest::newRow("unknown voice") << "voice" << 1 << "cannot speak with the voice nosuchvoice";
         QTest::newRow("speed out of range") << "speed" << 2 << "--speed takes a number";
         QTest::newRow("too few arguments") << "few" << 2 << "too few arguments";
+        QTest::newRow("sounds outside the file's folder") << "elsewhere" << 1 << "the sound folder must be inside";
     }
     void refuses()
     {
@@ -127,6 +127,8 @@ private slots:
             arguments << QStringLiteral("--speed") << QStringLiteral("20");
         if (situation == QLatin1String("few"))
             arguments.removeLast();
+        if (situation == QLatin1String("elsewhere"))
+            arguments << QStringLiteral("../ine");
 
         const Result result = Tool(arguments, environment);
         QCOMPARE(result.exitCode, exitCode);
@@ -134,6 +136,7 @@ private slots:
         // Nothing is left behind: no database, no sound folder; an existing file stays as it was.
         QCOMPARE(Head(Path(QStringLiteral("lekcia.dat")), 100), situation == QLatin1String("exists") ? "keep me" : "");
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("lekcia"))));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("../ine"))));
     }
 };
 

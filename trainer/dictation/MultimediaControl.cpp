@@ -79,6 +79,10 @@ void MultimediaControl::Open()
         Report(QStringLiteral("Zvukový súbor „%1“ sa nenašiel.").arg(fileName_));
         return;
     }
+    if (!HoldsSound(path)) {
+        Report(QStringLiteral("Zvukový súbor „%1“ sa nedá prehrať.\nNie je to zvukový súbor.").arg(fileName_));
+        return;
+    }
     EnsurePlayer();
     player_->setSource(QUrl::fromLocalFile(path));
     open_ = true;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/FileSystem.h"
 #include "common/desktop/CommandLine.h"
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"
@@ -17,6 +18,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +180,27 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder_.filePath(QStringLiteral("index.htm")))});
         QVERIFY(HelpWindows().isEmpty());
+    }
+
+    void helpPageInAFolderNamedNotInUtf8()
+    {
+        // A school's folder unpacked from an old Windows archive keeps its Windows-1250 name.
+        const QByteArray folder = QFile::encodeName(folder_.path()) + "/\x9akola";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        QVERIFY(::chdir(folder.constData()) == 0);
+        Write(QStringLiteral("index.htm"), "<html><title>Naša škola</title></html>");
+        const QString page = desktop::FindHelpPage();
+        QCOMPARE(common::EncodeFileName(page), folder + "/index.htm");
+
+        testsupport::UrlRecorder opener;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "Open");
+        desktop::ShowHelpPage();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(opener.opened.constFirst().toEncoded(),
+                 "file://" + QUrl::toPercentEncoding(QFile::decodeName(QFile::encodeName(folder_.path())), "/")
+                     + "/%9Akola/index.htm");
+        QVERIFY(QDir::setCurrent(folder_.path()));
     }
 
     void helpWindowWithoutAHandler()

@@ -112,6 +112,7 @@ private slots:
         Write(QStringLiteral("ton.wav"), ToneWav(300));
         Write(QStringLiteral("zvuky/dlhy.wav"), ToneWav(5000));
         Write(QStringLiteral("zvuky/zly.wav"), QByteArray("this is no sound at all, just some text"));
+        Write(QStringLiteral("zoznam.mp3"), QByteArray("#EXTM3U\nhttp://127.0.0.1:9/veta.mp3\n"));
     }
 
     void cleanupTestCase() { QDir::setCurrent(startFolder_); }
@@ -214,6 +215,9 @@ private slots:
         // clang-format off
         QTest::newRow("missing") << "zvuky\\chyba.wav" << "Zvukový súbor „zvuky\\chyba.wav“ sa nenašiel.";
         QTest::newRow("not a sound") << "zvuky\\zly.wav" << "Zvukový súbor „zvuky\\zly.wav“ sa nedá prehrať.\n";
+        QTest::newRow("a system file") << "../../../../etc/passwd" << "Zvukový súbor „../../../../etc/passwd“ sa nenašiel.";
+        QTest::newRow("the process's environment") << "/proc/self/environ" << "Zvukový súbor „/proc/self/environ“ sa nenašiel.";
+        QTest::newRow("a playlist named as a sound") << "zoznam.mp3" << "Zvukový súbor „zoznam.mp3“ sa nedá prehrať.\nNie je to zvukový súbor.";
         // clang-format on
     }
     void reportsWhatCannotBePlayed()

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 class TestSoundFile : public QObject {
     Q_OBJECT
 
@@ -86,6 +90,85 @@ private slots:
         }
         const QString expected = found.isEmpty() ? QString() : root.absoluteFilePath(found);
         QCOMPARE(trainer::FindSoundFile(stored, {folder_.path(), second}), expected);
+    }
+
+    // The names are taken in the folder "zvuky"; "@" stands for the temporary folder around it.
+    void refusesWhatIsNoSoundOfTheFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("found");
+        // clang-format off
+        QTest::newRow("a sound of the folder") << "veta2.WAV" << true;
+        QTest::newRow("through a link inside the folder") << "vnutri.wav" << true;
+        QTest::newRow("up out of the folder") << "../veta1.wav" << false;
+        QTest::newRow("up and down again") << "../zvuky/veta2.WAV" << true;
+        QTest::newRow("up out, Windows separator") << "..\\veta1.wav" << false;
+        QTest::newRow("absolute, outside the folder") << "@/veta1.wav" << false;
+        QTest::newRow("system file, relative") << "../../../../../../../../etc/passwd" << false;
+        QTest::newRow("system file, absolute") << "/etc/passwd" << false;
+        QTest::newRow("the process's environment") << "/proc/self/environ" << false;
+        QTest::newRow("a link out of the folder") << "von.wav" << false;
+        QTest::newRow("not a sound's extension") << "poznamky.txt" << false;
+        QTest::newRow("no extension") << "veta" << false;
+        QTest::newRow("a pipe named as a sound") << "rura.wav" << false;
+        // clang-format on
+    }
+    void refusesWhatIsNoSoundOfTheFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, found);
+        const QDir root(folder_.path());
+        const QString folder = root.filePath(QStringLiteral("zvuky"));
+        for (const char* file : {"zvuky/poznamky.txt", "zvuky/veta"}) {
+            QFile plain(root.filePath(QString::fromUtf8(file)));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        QFile::link(root.filePath(QStringLiteral("veta1.wav")), root.filePath(QStringLiteral("zvuky/von.wav")));
+        QFile::link(root.filePath(QStringLiteral("zvuky/veta2.WAV")),
+                    root.filePath(QStringLiteral("zvuky/vnutri.wav")));
+        const QByteArray pipe = QFile::encodeName(root.filePath(QStringLiteral("zvuky/rura.wav")));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
+        stored.replace(u'@', folder_.path());
+
+        const QString result = trainer::FindSoundFile(stored, {folder});
+        QCOMPARE(!result.isEmpty(), found);
+        if (found)
+            QVERIFY(result.startsWith(folder + u'/'));
+    }
+
+    void tellsASoundByItsFirstBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("sound");
+        const QByteArray wave = QByteArray("RIFF") + QByteArray(4, '\x24') + "WAVEfmt ";
+        // clang-format off
+        QTest::newRow("WAVE") << "a.wav" << wave << true;
+        QTest::newRow("WAVE, upper-case extension") << "a.WAV" << wave << true;
+        QTest::newRow("RIFF of another kind") << "a.wav" << QByteArray("RIFF\x24\0\0\0AVI LIST") << false;
+        QTest::newRow("MP3 with tags") << "a.mp3" << QByteArray("ID3\x04\0\0\0\0\0\0") << true;
+        QTest::newRow("MP3 frame") << "a.mp3" << QByteArray("\xff\xfb\x90\x64") << true;
+        QTest::newRow("Ogg") << "a.ogg" << QByteArray("OggS\0\x02") << true;
+        QTest::newRow("FLAC") << "a.flac" << QByteArray("fLaC\0\0\0\x22") << true;
+        QTest::newRow("a playlist named as MP3") << "a.mp3" << QByteArray("#EXTM3U\nhttp://example.invalid/a.mp3\n") << false;
+        QTest::newRow("a playlist named as WAVE") << "a.wav" << QByteArray("[playlist]\nFile1=http://x/\n") << false;
+        QTest::newRow("Ogg named as WAVE") << "a.wav" << QByteArray("OggS\0\x02") << false;
+        QTest::newRow("empty") << "a.wav" << QByteArray() << false;
+        QTest::newRow("WAVE named as text") << "a.txt" << wave << false;
+        // clang-format on
+    }
+    void tellsASoundByItsFirstBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(bool, sound);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head + QByteArray(64, '\0')), head.size() + 64);
+        file.close();
+        QCOMPARE(trainer::HoldsSound(file.fileName()), sound);
     }
 
 private:
