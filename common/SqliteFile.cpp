@@ -38,6 +38,14 @@ QString ModeOf(FileAccess access, const QString& path)
     return write ? QStringLiteral("mode=rw") : QStringLiteral("mode=ro");
 }
 
+// A damaged page whose cells point outside it is refused as it is read, every time; unchecked, SQLite may
+// read past the page and take whatever lies there for rows.
+bool CheckPagesAsRead(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+}
+
 }  // namespace
 
 SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& owner, FileWording wording,
@@ -58,7 +66,7 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(SqliteUri(path, mode));
     db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(waits ? kBusyTimeoutMs : 0));
-    if (!db_.open() || !RegisterSqlFunctions(db_) || !ShutOffFileCode(db_)) {
+    if (!db_.open() || !RegisterSqlFunctions(db_) || !ShutOffFileCode(db_) || !CheckPagesAsRead(db_)) {
         const QSqlError error = db_.lastError();
         Close();
         Fail(FileProblem::Kind::CannotOpen, {}, error);
