@@ -28,11 +28,20 @@ private:
     QString PressF1(QWidget* window)
     {
         window->show();
-        window->activateWindow();
-        // The headless platform leaves an owned tool window's owner active; a window manager activates the
-        // window that was clicked.
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window) || QApplication::activeWindow() != window)
+        if (!QTest::qWaitForWindowExposed(window))
+            return QStringLiteral("(not shown)");
+        // The headless platform leaves an owned tool window's owner active, and a window manager may
+        // activate the windows it maps in its own time; a click makes the clicked window active, so the
+        // test does so until the window stays active.
+        const bool active = QTest::qWaitFor(
+            [window] {
+                window->activateWindow();
+                QApplication::setActiveWindow(window);
+                QTest::qWait(50);
+                return QApplication::activeWindow() == window;
+            },
+            10000);
+        if (!active)
             return QStringLiteral("(not active)");
         opener_.opened.clear();
         QTest::keyClick(window, Qt::Key_F1);
