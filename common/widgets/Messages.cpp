@@ -17,12 +17,13 @@ namespace {
 constexpr int kTitleBarExtras = 150;
 constexpr double kTitleFontGrowth = 1.25;
 
-}  // namespace
-
+// The width below which a message box would cut its caption in a window manager's title bar.
 int MessageMinimumWidth(const QWidget& box, const QString& caption)
 {
     return int(box.fontMetrics().horizontalAdvance(caption) * kTitleFontGrowth) + kTitleBarExtras;
 }
+
+}  // namespace
 
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
 {

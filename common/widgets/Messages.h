@@ -10,9 +10,6 @@ class QWidget;
 
 namespace common {
 
-// The width below which a message box would cut its caption in a window manager's title bar.
-int MessageMinimumWidth(const QWidget& box, const QString& caption);
-
 // A modal message box with an OK button only, as every window of the suite shows them.
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);
