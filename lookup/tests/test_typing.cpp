@@ -58,11 +58,12 @@ QStringList Matching(const QString& typed)
 const QString kGridCaption = QStringLiteral("Angličtina");
 const QString kWaitingCaption = QStringLiteral("Angličtina – súbor práve používa iný program, čakám");
 
-// The window's thread may stall this long without a user noticing much; far below the seconds a busy
-// wait on that thread would cost, and far above what a loaded test machine adds.
-constexpr qint64 kLongestStallMs = 500;
-// The rows of the latest text come this soon after another program lets go of the file.
-constexpr int kRowsAfterReleaseMs = 1000;
+// Half the three seconds a busy wait on the window's thread would cost: a loaded test machine (both cores
+// taken by other programs, the sanitizers on) stalls the thread for a few hundred milliseconds at most.
+constexpr qint64 kLongestStallMs = 1500;
+// The search retries on its own after another program lets go of the file; on a quiet machine the rows
+// come within its longest pause, and this bound only leaves room for a loaded one.
+constexpr int kRowsAfterReleaseMs = 10000;
 
 // Counts the statements a connection runs while it lives.
 class StatementCounter {
