@@ -122,6 +122,49 @@ private slots:
         }
     }
 
+    // A click on a cell and Delete: the question names the row, "Nie" keeps it, "Áno" deletes it from the
+    // file, and Ctrl+Z in the grid brings it back where it was, in the file too.
+    void deleteAsksAndCtrlZBringsTheRowBack()
+    {
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
+                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                  {QStringLiteral("Abovce"), QStringLiteral("980 44")},
+                  {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
+        const QList<QStringList> before = FileRows(kPostcodesFile);
+        QCOMPARE(before.size(), 3);
+        const QStringList towns{"Žilina", "Abovce", "Trnava"};
+        testsupport::ModalAnswerer answerer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const QString question = QStringLiteral("Naozaj vymazať riadok „Abovce – 980 44“?");
+
+        answerer.AnswerQuestion(QMessageBox::No);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(answerer.Questions(), QStringList{question});
+        QCOMPARE(answerer.seen.constLast().title, QStringLiteral("Tarvik"));
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+
+        answerer.AnswerQuestion(QMessageBox::Yes);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(answerer.Questions(), (QStringList{question, question}));
+        QCOMPARE(ColumnTexts(window_, 0), (QStringList{"Žilina", "Trnava"}));
+        QCOMPARE(FileRows(kPostcodesFile), (QList<QStringList>{before[0], before[2]}));
+
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+        // Once back, there is nothing more to bring back.
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+        QCOMPARE(answerer.Messages(), QStringList());
+    }
+
     void konEndsTheProgram()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
