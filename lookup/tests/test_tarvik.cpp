@@ -165,6 +165,20 @@ private slots:
         QCOMPARE(answerer.Messages(), QStringList());
     }
 
+    // A code search lists the towns of one code in Slovak order.
+    void townsOfOneCodeInSlovakOrder()
+    {
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
+                 {{QStringLiteral("Bitarová"), QStringLiteral("010 04")},
+                  {QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                  {QStringLiteral("Brezany"), QStringLiteral("010 04")},
+                  {QStringLiteral("Bánová"), QStringLiteral("010 04")}});
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        Type(SearchBox(window_, 1), QStringLiteral("010 04"));
+        QCOMPARE(ColumnTexts(window_, 0), (QStringList{"Bánová", "Bitarová", "Brezany"}));
+        QCOMPARE(ColumnTexts(window_, 1), QStringList(3, QStringLiteral("010 04")));
+    }
+
     void konEndsTheProgram()
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
