@@ -163,6 +163,7 @@ void LookupWindow::CreateControls()
     Text1[0] = searchBox(0, design_.text0);
     Label2 = label("Label2", design_.label2, design_.label2Place);
     Text1[1] = searchBox(1, design_.text1);
+    controls::KeepLabelsClear(Frame1);
 
     DBGrid1 = controls::Placed(new DataGrid(client_), "DBGrid1", design_.grid);
     DBGrid1->SetCaption(design_.gridCaption);

@@ -76,8 +76,14 @@ private slots:
                  common::TwipsRect(0, 0, 7695, 495));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Mesto:"));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Tarvik:"));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry(),
-                 common::TwipsRect(3720, 240, 735, 200));
+        // "Tarvik:" in a font wider than the design's ends before its box: moved left a little, no more.
+        const QRect label2 = window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry();
+        const QRect designed = common::TwipsRect(3720, 240, 735, 200);
+        QCOMPARE(label2.top(), designed.top());
+        QCOMPARE(label2.height(), designed.height());
+        QVERIFY2(label2.left() <= designed.left() && label2.left() >= designed.left() - 8,
+                 qPrintable(QString::number(label2.left())));
+        QCOMPARE(label2.right() + 1, window_->findChild<QLineEdit*>(QStringLiteral("Text1_1"))->x());
         QCOMPARE(SearchBox(window_, 0)->geometry(), common::TwipsRect(720, 155, 1935, 285));
         QCOMPARE(SearchBox(window_, 1)->geometry(), common::TwipsRect(4200, 155, 2055, 285));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
