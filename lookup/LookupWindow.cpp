@@ -10,6 +10,7 @@
 #include "common/DataControl.h"
 #include "common/Schema.h"
 #include "common/desktop/HelpPage.h"
+#include "common/widgets/Borderless.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
@@ -71,8 +72,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                        | Qt::WindowCloseButtonHint);
     } else {
-        // No border or title bar and no task-bar button.
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        common::MakeBorderless(this);
     }
 
     // A window does not take its parent's font, so it sets the design font itself.

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(window_->isWindow());
         QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(window_->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Window);
         QCOMPARE(window_->windowTitle(), QStringLiteral("Slovnik"));
 
         auto* frame = window_->findChild<QGroupBox*>(QStringLiteral("Frame1"));
