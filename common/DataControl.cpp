@@ -598,7 +598,7 @@ bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant
         || ReportStoreFailure(query.lastError());
 }
 
-qint64 DataControl::InsertRow(const QVariantMap& values)
+qint64 DataControl::InsertRow(const QVariantMap& values, qint64 rowKey)
 {
     if (!IsOpen() || baseTable_.isEmpty()) {
         emit StoreFailed(QStringLiteral("Záznam sa nepodarilo pridať do súboru „%1“.").arg(openedName_));
@@ -611,6 +611,10 @@ qint64 DataControl::InsertRow(const QVariantMap& values)
             columns << Quoted(fields_[index]);
             bound << it.value();
         }
+    }
+    if (rowKey >= 0) {
+        columns << QStringLiteral("rowid");
+        bound << rowKey;
     }
     const QString sql = columns.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(baseTable_))

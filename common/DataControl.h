@@ -103,9 +103,10 @@ public:
     // statement of the grid's own over the base table.
     QString StatementProblem(const QString& reason, bool busy, bool overView) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
-    // model. A failure is reported through StoreFailed and returns false (InsertRow: -1).
+    // model. A failure is reported through StoreFailed and returns false (InsertRow: -1). A row added
+    // with `rowKey` takes that key, as a deleted row brought back takes its place in the stored order.
     bool WriteField(qint64 rowKey, const QString& field, const QVariant& value);
-    qint64 InsertRow(const QVariantMap& values);
+    qint64 InsertRow(const QVariantMap& values, qint64 rowKey = -1);
     bool DeleteRow(qint64 rowKey);
 
 signals:

@@ -111,6 +111,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     deleteRow->setObjectName(QStringLiteral("DeleteRow"));
     connect(deleteRow, &QAction::triggered, this, &DataGrid::DeleteRequested);
     addAction(deleteRow);
+    undoDelete_ = new QAction(QStringLiteral("Vrátiť vymazaný riadok"), this);
+    undoDelete_->setObjectName(QStringLiteral("UndoDelete"));
+    undoDelete_->setShortcut(QKeySequence::Undo);  // shown in the menu; the key itself is taken below
+    undoDelete_->setShortcutContext(Qt::WidgetShortcut);
+    undoDelete_->setEnabled(false);
+    connect(undoDelete_, &QAction::triggered, this, &DataGrid::UndoDeleteRequested);
+    addAction(undoDelete_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -133,11 +140,23 @@ void DataGrid::CommitEditor()
     }
 }
 
+void DataGrid::SetUndoDeleteEnabled(bool enabled)
+{
+    undoDelete_->setEnabled(enabled);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Delete) && state() != QAbstractItemView::EditingState) {
-        emit DeleteRequested();
-        return;
+    // While a cell is edited, its editor has these keys for its own text.
+    if (state() != QAbstractItemView::EditingState) {
+        if (event->matches(QKeySequence::Delete)) {
+            emit DeleteRequested();
+            return;
+        }
+        if (event->matches(QKeySequence::Undo)) {
+            emit UndoDeleteRequested();
+            return;
+        }
     }
     QTableView::keyPressEvent(event);
 }

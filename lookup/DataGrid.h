@@ -12,7 +12,8 @@ namespace lookup {
 class GridDelegate;
 
 // The data-bound grid: a table view with a caption bar above its column headings and record selectors
-// at the left, whose Delete key and context menu ask for the selected rows to be deleted.
+// at the left, whose Delete key and context menu ask for the selected rows to be deleted, and whose
+// Ctrl+Z asks for the rows deleted last to come back.
 class DataGrid : public QTableView {
     Q_OBJECT
 
@@ -24,9 +25,12 @@ public:
 
     // Puts what is typed in a cell editor still open into the model and closes the editor.
     void CommitEditor();
+    // Whether there are deleted rows to bring back, for the context menu.
+    void SetUndoDeleteEnabled(bool enabled);
 
 signals:
     void DeleteRequested();
+    void UndoDeleteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,6 +39,7 @@ protected:
 private:
     QLabel* caption_;
     GridDelegate* delegate_;
+    QAction* undoDelete_;
 };
 
 }  // namespace lookup

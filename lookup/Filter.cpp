@@ -41,6 +41,13 @@ Column ColumnOf(int box)
             QLatin1String(schema::kEnglishSortKeyColumn), common::Alphabet::English};
 }
 
+// The sort-key columns the rows of the box's column are ordered by: its own, then, among rows alike
+// there (the towns of one postal code), the other column's in its own language.
+QString SortKeys(int box)
+{
+    return QStringLiteral("%1, %2").arg(ColumnOf(box).sorted, ColumnOf(1 - box).sorted);
+}
+
 // The grid writes edits back by the base table's key, so every statement carries it.
 QString SelectRows(const QString& alsoColumn = {})
 {
@@ -66,14 +73,15 @@ QString LikeCondition(const Column& column)
 // The rows whose sort key lies in one of the prefix's ranges and that match the pattern, one range
 // after the other: each range is read in its index's order and the ranges lie in key order, so
 // SQLite merges them without sorting a row.
-bool SelectSortKeyRanges(FilterQuery& query, const Column& column, const QString& prefix, const QString& pattern)
+bool SelectSortKeyRanges(FilterQuery& query, int box, const QString& prefix, const QString& pattern)
 {
+    const Column column = ColumnOf(box);
     const common::Collation* collation = common::Collation::Of(column.alphabet);
     if (!collation)
         return false;
     QStringList ranges;
     for (const common::Collation::KeyRange& range : collation->PrefixRanges(prefix)) {
-        QString select = SelectRows(column.sorted) + QStringLiteral(" WHERE %1 >= ?").arg(column.sorted);
+        QString select = SelectRows(SortKeys(box)) + QStringLiteral(" WHERE %1 >= ?").arg(column.sorted);
         query.values << range.first;
         if (!range.last.isEmpty()) {
             select += QStringLiteral(" AND %1 < ?").arg(column.sorted);
@@ -82,7 +90,7 @@ bool SelectSortKeyRanges(FilterQuery& query, const Column& column, const QString
         ranges << select + QStringLiteral(" AND ") + LikeCondition(column);
         query.values << pattern;
     }
-    const QString orderBy = QStringLiteral(" ORDER BY %1").arg(column.sorted);
+    const QString orderBy = QStringLiteral(" ORDER BY %1").arg(SortKeys(box));
     query.sql = ranges.size() == 1
         ? ranges.first() + orderBy
         : QStringLiteral("SELECT %1, %2, %3 FROM (%4%5)")
@@ -98,7 +106,8 @@ FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, 
     const QString table = QLatin1String(schema::kWordPairTable);
     const Column column = ColumnOf(changed);
     // A file without sort keys keeps the order it always had.
-    const QString orderBy = keys.order == Order::None ? QString() : QStringLiteral(" ORDER BY %1").arg(column.sorted);
+    const QString orderBy =
+        keys.order == Order::None ? QString() : QStringLiteral(" ORDER BY %1").arg(SortKeys(changed));
     FilterQuery query;
     if (IsBlank(text0) && IsBlank(text1)) {
         query.shown = QStringLiteral("SELECT * FROM %1").arg(table);
@@ -114,7 +123,7 @@ FilterQuery MakeFilter(int changed, const QString& text0, const QString& text1, 
         return query;
     }
     const QString prefix = like.LiteralPrefix();
-    if (keys.order == Order::Current && !prefix.isEmpty() && SelectSortKeyRanges(query, column, prefix, pattern))
+    if (keys.order == Order::Current && !prefix.isEmpty() && SelectSortKeyRanges(query, changed, prefix, pattern))
         return query;
     QStringList conditions;
     if (keys.folded && !prefix.isEmpty()) {

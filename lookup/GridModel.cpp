@@ -234,14 +234,70 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || row < 0 || count <= 0)
         return false;
+    QList<int> rows;
+    for (int r = row; r < row + count; ++r)
+        rows << r;
+    return DeleteRows(rows);
+}
+
+bool GridModel::DeleteRows(QList<int> rows)
+{
+    // From the last row up, so that the places of the rows still to delete stay as they were.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     const RowSearch::Pause pause(search_);
-    for (int r = row + count - 1; r >= row; --r) {
-        if (r >= rows_.size())
+    QList<DeletedRow> deleted;
+    bool done = true;
+    for (const int r : rows) {
+        if (r < 0 || r >= rows_.size())
             continue;  // the new-row line
-        if (rows_[r].state != RowState::New && (!source_ || !source_->DeleteRow(rows_[r].key)))
-            return false;
+        if (rows_[r].state != RowState::New && (!source_ || !source_->DeleteRow(rows_[r].key))) {
+            done = false;
+            break;
+        }
+        deleted.append({r, rows_[r]});
         RemoveRowAt(r);
     }
+    if (!deleted.isEmpty())
+        deletions_.append(deleted);
+    return done;
+}
+
+bool GridModel::UndoDelete()
+{
+    if (deletions_.isEmpty())
+        return false;
+    const RowSearch::Pause pause(search_);
+    QList<DeletedRow>& deletion = deletions_.last();
+    // The reverse of the deletion: the first row back was the last deleted, the one highest up.
+    while (!deletion.isEmpty()) {
+        const DeletedRow& deleted = deletion.last();
+        const Row& row = deleted.row;
+        // A row the file held gets its key and what the file held back; an edit not written stays pending.
+        if (row.state != RowState::New
+            && (!source_
+                || source_->InsertRow({{FieldName(SlovakColumn), row.stored[SlovakColumn]},
+                                       {FieldName(EnglishColumn), row.stored[EnglishColumn]}},
+                                      row.key)
+                    < 0))
+            return false;
+        // The rows shown may have been read anew since: the row goes among the read rows, or after them
+        // when it was added in the grid.
+        const int place =
+            row.state == RowState::New ? static_cast<int>(rows_.size()) : std::min(deleted.place, readRows_);
+        {
+            const QScopedValueRollback changing(changing_, true);
+            beginInsertRows(QModelIndex(), place, place);
+            rows_.insert(place, row);
+            if (row.state != RowState::New) {
+                ++readRows_;
+                shownKeys_.insert(row.key);  // the search, if it has not come to it yet, must not show it twice
+            }
+            endInsertRows();
+        }
+        deletion.removeLast();
+    }
+    deletions_.removeLast();
     return true;
 }
 
@@ -363,6 +419,8 @@ void GridModel::Restart(const QString& sql, const QVariantList& values, bool kee
     beginResetModel();
     StopSearch();
     QList<Row> pending = keepPending ? PendingRows() : QList<Row>();
+    if (!keepPending)
+        deletions_.clear();  // their keys are of the file shown before
     std::optional<FoundRows> first;
     rows_.clear();
     readRows_ = 0;

@@ -51,7 +51,14 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     // Deletes the rows from the file (a pending new row is simply dropped); stops at the first failure.
+    // The rows deleted are remembered together, to be brought back by UndoDelete.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // The same for rows anywhere in the grid, deleted at one request.
+    bool DeleteRows(QList<int> rows);
+    // Brings back the rows of the last deletion not undone yet, in the file too, each where it was;
+    // false when there is none or the file refuses one (the rest stay to be tried again).
+    bool UndoDelete();
+    bool CanUndoDelete() const { return !deletions_.isEmpty(); }
 
     // The line after the last row, on which typing adds a row.
     bool IsNewRowLine(int row) const;
@@ -95,6 +102,12 @@ private:
         bool failed = false;  // its last write failed, and it has not been changed since
     };
 
+    // A row deleted from the grid, with its place there and all it held.
+    struct DeletedRow {
+        int place = 0;
+        Row row;
+    };
+
     bool Submit(bool retryFailed);
     bool SubmitRow(int row);
     void RowsFound(quint64 search, const FoundRows& found);
@@ -121,7 +134,8 @@ private:
     bool lackReported_ = false;  // the statement's missing column has been reported
     bool changing_ = false;      // rows are being inserted or removed
     bool editable_ = false;
-    QList<Row> rows_;  // the rows read from the query, then the rows added or kept in the grid
+    QList<QList<DeletedRow>> deletions_;  // the latest last, each in the order its rows were deleted
+    QList<Row> rows_;                     // the rows read from the query, then the rows added or kept in the grid
     int readRows_ = 0;
     // Rows the query may yield again though they are shown already: written while it runs (and so
     // perhaps moved past the rows not read yet), or kept pending over a re-read.

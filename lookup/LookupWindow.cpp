@@ -10,6 +10,7 @@
 #include "common/DataControl.h"
 #include "common/Schema.h"
 #include "common/desktop/HelpPage.h"
+#include "common/widgets/Borderless.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
@@ -71,8 +72,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                        | Qt::WindowCloseButtonHint);
     } else {
-        // No border or title bar and no task-bar button.
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        common::MakeBorderless(this);
     }
 
     // A window does not take its parent's font, so it sets the design font itself.
@@ -123,6 +123,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &LookupWindow::DBGrid1RowColChange);
     connect(DBGrid1, &DataGrid::DeleteRequested, this, &LookupWindow::DBGrid1Delete);
+    connect(DBGrid1, &DataGrid::UndoDeleteRequested, this, &LookupWindow::DBGrid1UndoDelete);
     for (int index = 0; index < 2; ++index)
         connect(Text1[index], &QLineEdit::textChanged, this, [this, index] { Text1Change(index); });
 
@@ -162,6 +163,7 @@ void LookupWindow::CreateControls()
     Text1[0] = searchBox(0, design_.text0);
     Label2 = label("Label2", design_.label2, design_.label2Place);
     Text1[1] = searchBox(1, design_.text1);
+    controls::KeepLabelsClear(Frame1);
 
     DBGrid1 = controls::Placed(new DataGrid(client_), "DBGrid1", design_.grid);
     DBGrid1->SetCaption(design_.gridCaption);
@@ -247,13 +249,37 @@ void LookupWindow::DBGrid1RowColChange(const QModelIndex& current, const QModelI
 void LookupWindow::DBGrid1Delete()
 {
     QList<int> rows;
-    for (const QModelIndex& index : DBGrid1->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    for (const int row : rows) {
-        if (!model_->removeRow(row))
-            break;
+    for (const QModelIndex& index : DBGrid1->selectionModel()->selectedRows()) {
+        if (!model_->IsNewRowLine(index.row()))
+            rows << index.row();
     }
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    if (!common::AskYesNo(this, design_.messageCaption, DeleteQuestion(rows)))
+        return;
+    model_->DeleteRows(rows);
+    DBGrid1->SetUndoDeleteEnabled(model_->CanUndoDelete());
+}
+
+QString LookupWindow::DeleteQuestion(const QList<int>& rows) const
+{
+    if (rows.size() == 1) {
+        const auto cell = [this, &rows](int column) { return model_->index(rows.first(), column).data().toString(); };
+        return QStringLiteral("Naozaj vymazať riadok „%1 – %2“?")
+            .arg(cell(GridModel::SlovakColumn), cell(GridModel::EnglishColumn));
+    }
+    // Slovak counts two to four "riadky", five and more "riadkov".
+    constexpr qsizetype kFewestOfMany = 5;
+    return QStringLiteral("Naozaj vymazať %1 %2?")
+        .arg(rows.size())
+        .arg(rows.size() < kFewestOfMany ? QStringLiteral("riadky") : QStringLiteral("riadkov"));
+}
+
+void LookupWindow::DBGrid1UndoDelete()
+{
+    model_->UndoDelete();
+    DBGrid1->SetUndoDeleteEnabled(model_->CanUndoDelete());
 }
 
 void LookupWindow::KonClick()

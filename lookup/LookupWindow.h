@@ -67,7 +67,11 @@ private:
     void Text1Change(int index);
     void DBGrid1HeadClick(int column);
     void DBGrid1RowColChange(const QModelIndex& current, const QModelIndex& previous);
+    // Deletes the selected rows once the user says so.
     void DBGrid1Delete();
+    QString DeleteQuestion(const QList<int>& rows) const;
+    // Brings back the rows deleted last.
+    void DBGrid1UndoDelete();
     void KonClick();
     void AboutClick();
     void Data1StoreFailed(const QString& message);

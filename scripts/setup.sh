@@ -27,7 +27,7 @@ DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream debootstrap xvfb xauth xdotool)
 # A virtual screen with a window manager, for the window tests and the screenshots; xdpyinfo and xprop
 # tell when they are ready.
-WINDOW_MANAGER_PACKAGES=(xvfb openbox x11-utils)
+WINDOW_MANAGER_PACKAGES=(xvfb openbox x11-utils xdotool)
 # A display for screenshots, and sound output for people (PulseAudio or plain ALSA).
 DISPLAY_PACKAGES=(xvfb xauth gstreamer1.0-pulseaudio gstreamer1.0-alsa)
 # The sources' own checks: their formatting (.clang-format) is clang-format 14's.

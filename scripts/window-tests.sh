@@ -23,7 +23,7 @@ export LEXORA_WINDOW_STARTS=10
 export LEXORA_SCREENSHOTS=$build/window-shots-$screen
 mkdir -p "$LEXORA_SCREENSHOTS"
 status=0
-for test in test_window_places test_solver_window test_solver_maker_window test_tarvik test_helpkeys; do
+for test in test_window_places test_exercise_windows test_solver_window test_solver_maker_window test_tarvik test_helpkeys; do
   echo "$test under openbox on $screen"
   timeout 300 "$build/bin/$test" || { echo "$test failed under openbox on $screen" >&2; status=1; }
 done

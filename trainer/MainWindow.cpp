@@ -10,6 +10,7 @@
 #include "common/DataControl.h"
 #include "common/desktop/HelpPage.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/OnScreen.h"
 #include "lookup/LookupWindow.h"
 #include "trainer/dictation/DictationWindow.h"
 #include "trainer/hangman/HangmanWindow.h"
@@ -17,6 +18,9 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace trainer {
@@ -59,6 +63,7 @@ lookup::LookupWindow* MainWindow::Dictionary()
     if (!dictionary_) {
         dictionary_ = new lookup::LookupWindow(lookup::Configuration::Dictionary, this);
         dictionary_->SetSpeech(speaker_, speechChoice_.accent, speechChoice_.pace);
+        AttachExercise(dictionary_);
     }
     return dictionary_;
 }
@@ -68,6 +73,7 @@ HangmanWindow* MainWindow::Hangman()
     if (!hangman_) {
         hangman_ = new HangmanWindow(this);
         desktop::SetHelpPage(hangman_, QStringLiteral("obesenec.htm"));
+        AttachExercise(hangman_);
     }
     return hangman_;
 }
@@ -77,6 +83,7 @@ DictationWindow* MainWindow::Dictation()
     if (!dictation_) {
         dictation_ = new DictationWindow(this);
         desktop::SetHelpPage(dictation_, QStringLiteral("diktat.htm"));
+        AttachExercise(dictation_);
     }
     return dictation_;
 }
@@ -101,9 +108,44 @@ void MainWindow::ShowExerciseWindow(Exercise exercise)
     ApplySelectedTheme();
 }
 
+void MainWindow::AttachExercise(QWidget* exercise)
+{
+    // The help key works in the window as in this one: a window of its own does not share this one's keys.
+    exercise->addAction(Help);
+    // After the window's own placing on the same showing, which may centre it.
+    common::WhenFramed(exercise, [this, exercise] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, window = QPointer<QWidget>(exercise)] {
+                if (window && window->isVisible())
+                    PlaceClearOfControls(window);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::PlaceClearOfControls(QWidget* exercise)
+{
+    const auto onScreen = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QRect menu = onScreen(menuBar());
+    QRect controls = menu;
+    for (const QPushButton* button : {Command8, Command7, Command6, Command5, Command1})
+        controls |= onScreen(button);
+    const QRect outer = exercise->frameGeometry();
+    const QRect area = exercise->screen()->availableGeometry();
+    // The menu bar at least, where the screen has no room to keep the buttons clear too.
+    std::optional<QPoint> place = common::PlaceClearOf(outer, area, controls);
+    if (!place)
+        place = common::PlaceClearOf(outer, area, menu);
+    if (place && *place != outer.topLeft())
+        exercise->move(exercise->pos() + (*place - outer.topLeft()));
+}
+
 void MainWindow::ShowHelpPage()
 {
-    // The exercise windows are tool windows of this one: its help key works in them and shows their page.
+    // The exercise windows share this one's help key (AttachExercise), which shows their page.
     desktop::ShowActiveWindowsHelp(QStringLiteral("kviz.htm"));
 }
 

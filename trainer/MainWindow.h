@@ -111,6 +111,10 @@ private:
     // The rest of the window.
     void UpdateClock();
     void ShowExerciseWindow(Exercise exercise);
+    // Gives the window this one's help key and, each time it is shown, moves it off this window's menu
+    // bar and buttons, where it can.
+    void AttachExercise(QWidget* exercise);
+    void PlaceClearOfControls(QWidget* exercise);
     void ShowHelpPage();
     void EndProgram(bool saveSettings);
     void StoreAllEdits();

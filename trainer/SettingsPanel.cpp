@@ -46,7 +46,7 @@ QLineEdit* SettingsText(QWidget* parent, const char* name, const Place& place)
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Nastavenia"), parent)
+SettingsPanel::SettingsPanel(QWidget* parent) : common::FrameBox(QStringLiteral("Nastavenia"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
     common::PlaceAt(this, kPanelPlace);

@@ -6,7 +6,7 @@
 #include "SetupFile.h"
 #include "Themes.h"
 
-#include <QGroupBox>
+#include "common/widgets/FrameBox.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ namespace trainer {
 
 // The settings panel `Frame4` of the main window: the quiz direction, the ten colour themes with their
 // samples, and the three hidden texts that are exactly what the settings file holds.
-class SettingsPanel : public QGroupBox {
+class SettingsPanel : public common::FrameBox {
     Q_OBJECT
 
 public:

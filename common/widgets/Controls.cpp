@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include "Colors.h"
+#include "FrameBox.h"
 
 #include <QAction>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace common::controls {
@@ -22,6 +24,13 @@ namespace common::controls {
 namespace {
 
 constexpr int kLinePixels = 1;
+// Room between a label's text and the control after it, in pixels.
+constexpr int kLabelGap = 3;
+
+bool OnOneLine(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 }  // namespace
 
@@ -45,12 +54,36 @@ QLineEdit* TextBox(QWidget* parent, QAnyStringView name, const Place& place)
 
 QGroupBox* Frame(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place)
 {
-    return Placed(new QGroupBox(caption, parent), name, place);
+    return Placed(new FrameBox(caption, parent), name, place);
 }
 
 QRadioButton* OptionButton(QWidget* parent, QAnyStringView name, const Place& place)
 {
     return Placed(new QRadioButton(parent), name, place);
+}
+
+void KeepLabelsClear(QWidget* parent)
+{
+    const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = label->geometry();
+        int next = std::numeric_limits<int>::max();  // where the control after the label begins
+        int previous = 0;                            // where the control before it ends
+        for (const QWidget* control : controls) {
+            const QRect other = control->geometry();
+            if (control == label || control->isHidden() || !OnOneLine(place, other))
+                continue;
+            if (other.left() > place.left())
+                next = std::min(next, other.left());
+            else if (other.right() < place.left())
+                previous = std::max(previous, other.right() + 1 + kLabelGap);
+        }
+        const int needed = label->sizeHint().width() + kLabelGap;
+        if (next == std::numeric_limits<int>::max() || place.left() + needed <= next)
+            continue;
+        const int left = std::max(previous, next - needed);
+        label->setGeometry(left, place.top(), next - left, place.height());
+    }
 }
 
 QFrame* HorizontalLine(QWidget* parent, int left, int top, int width)

@@ -36,6 +36,10 @@ QLabel* Label(QWidget* parent, QAnyStringView name, const QString& caption, cons
 QLineEdit* TextBox(QWidget* parent, QAnyStringView name, const Place& place);
 QGroupBox* Frame(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place);
 QRadioButton* OptionButton(QWidget* parent, QAnyStringView name, const Place& place);
+// Labels among `parent`'s controls whose text, in a font wider than the design's, would run into the
+// control after it on its line: each is moved left until its text ends a little before that control,
+// as far as the control before it allows, and ends where that control begins.
+void KeepLabelsClear(QWidget* parent);
 // A line one pixel high drawn across a frame, as a window's line control is.
 QFrame* HorizontalLine(QWidget* parent, int left, int top, int width);
 

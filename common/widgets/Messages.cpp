@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace common {
@@ -23,11 +24,9 @@ int MessageMinimumWidth(const QWidget& box, const QString& caption)
     return int(box.fontMetrics().horizontalAdvance(caption) * kTitleFontGrowth) + kTitleBarExtras;
 }
 
-}  // namespace
-
-void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
+// Sets up a box as every box of the suite is: its text as typed, wide enough for its caption.
+void PrepareBox(QMessageBox& box, const QString& caption)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);  // a word such as "<b>" from a vocabulary file is shown as typed
     // QMessageBox sizes itself to its text and ignores a minimum width; a spacer across its grid does not.
@@ -35,7 +34,28 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text, Q
         grid->addItem(new QSpacerItem(MessageMinimumWidth(box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    PrepareBox(box, caption);
     box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    // Worded as Qt's own Slovak buttons, whether or not its translation is loaded.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Án&o"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    // Enter after a Delete pressed by mistake must not delete.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    PrepareBox(box, caption);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt)

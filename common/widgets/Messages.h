@@ -14,6 +14,9 @@ namespace common {
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);
 
+// A modal question with the buttons "Áno" and "Nie", "Nie" the default; true for "Áno".
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+
 // A modal input box with OK and Cancel; Cancel returns empty text.
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt);
 

@@ -77,6 +77,28 @@ QPoint PlaceInside(const QRect& outer, const QRect& area)
     return QPoint(left, top);
 }
 
+std::optional<QPoint> PlaceClearOf(const QRect& outer, const QRect& area, const QRect& keepClear)
+{
+    if (!outer.intersects(keepClear))
+        return outer.topLeft();
+    const QPoint candidates[] = {
+        {outer.left(), keepClear.bottom() + 1},
+        {outer.left(), keepClear.top() - outer.height()},
+        {keepClear.right() + 1, outer.top()},
+        {keepClear.left() - outer.width(), outer.top()},
+    };
+    std::optional<QPoint> nearest;
+    for (const QPoint& candidate : candidates) {
+        const QPoint inside = PlaceInside(QRect(candidate, outer.size()), area);
+        const QRect placed(inside, outer.size());
+        if (placed.intersects(keepClear) || !area.contains(placed))
+            continue;
+        if (!nearest || (inside - outer.topLeft()).manhattanLength() < (*nearest - outer.topLeft()).manhattanLength())
+            nearest = inside;
+    }
+    return nearest;
+}
+
 std::optional<QMargins> KnownFrame(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();

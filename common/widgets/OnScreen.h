@@ -19,6 +19,11 @@ namespace common {
 // window larger than the area keeps its top-left corner, and so its title bar, inside.
 QPoint PlaceInside(const QRect& outer, const QRect& area);
 
+// Where a window's outer rectangle goes inside `area` so that it covers nothing of `keepClear`: where
+// it stands if it covers nothing of it; else the nearest of the places just below, above, right of and
+// left of `keepClear`, moved inside the area; none when none of these is clear.
+std::optional<QPoint> PlaceClearOf(const QRect& outer, const QRect& area, const QRect& keepClear);
+
 // The frame the window system has put around a shown window; none while the window is not yet on the
 // screen or the window manager is still reporting its frame.
 std::optional<QMargins> KnownFrame(const QWidget* window);

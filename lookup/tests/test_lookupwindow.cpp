@@ -80,7 +80,7 @@ private slots:
         QVERIFY(window_->isWindow());
         QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(window_->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window_->windowFlags() & Qt::WindowType_Mask, Qt::Window);
         QCOMPARE(window_->windowTitle(), QStringLiteral("Slovnik"));
 
         auto* frame = window_->findChild<QGroupBox*>(QStringLiteral("Frame1"));
@@ -264,8 +264,11 @@ private slots:
         EditCell(grid, model->index(newLine, 0), QStringLiteral("nové slovo"));
         EditCell(grid, model->index(newLine, 1), QStringLiteral("new word"));
         QVERIFY(model->IsNewRowLine(newLine + 1));
+        testsupport::ModalAnswerer answerer;
+        answerer.AnswerQuestion(QMessageBox::Yes);
         grid->selectRow(2);
         QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(answerer.Questions(), QStringList{QStringLiteral("Naozaj vymazať riadok „auto – car“?")});
         QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("čaj"));
         StartEdit(grid, model->index(3, 1))->setText(QStringLiteral("cherries"));
 
@@ -305,6 +308,7 @@ private slots:
 
     void contextMenuDeletesSelectedRows()
     {
+        const QList<QStringList> before = FileRows(kDictionaryFile);
         window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
         Type(SearchBox(window_, 0), QStringLiteral("a"));
         WaitForRows(window_);
@@ -314,9 +318,18 @@ private slots:
         grid->selectionModel()->select(grid->model()->index(2, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const QStringList shown = ColumnTexts(window_, 0);
+        testsupport::ModalAnswerer answerer;
+        answerer.AnswerQuestion(QMessageBox::Yes);
         grid->findChild<QAction*>(QStringLiteral("DeleteRow"))->trigger();
+        QCOMPARE(answerer.Questions(), QStringList{QStringLiteral("Naozaj vymazať 2 riadky?")});
         QCOMPARE(ColumnTexts(window_, 0), QStringList{shown[1]});
         QCOMPARE(FileRows(kDictionaryFile).size(), Words().size() - 2);
+
+        // Both come back at one request, each where it was.
+        grid->findChild<QAction*>(QStringLiteral("UndoDelete"))->trigger();
+        QCOMPARE(ColumnTexts(window_, 0), shown);
+        QCOMPARE(FileRows(kDictionaryFile), before);
+        QVERIFY(!grid->findChild<QAction*>(QStringLiteral("UndoDelete"))->isEnabled());
     }
 
     void clearedCellStoresNull()
@@ -358,6 +371,7 @@ private slots:
         };
 
         if (refused == QLatin1String("DELETE")) {
+            answerer.AnswerQuestion(QMessageBox::Yes);
             grid->selectRow(row);
             QTest::keyClick(grid, Qt::Key_Delete);
         } else {
@@ -387,6 +401,7 @@ private slots:
         // Once the file takes it, the corrected row is written.
         refusing.reset();
         if (refused == QLatin1String("DELETE")) {
+            answerer.AnswerQuestion(QMessageBox::Yes);
             grid->selectRow(kept);
             QTest::keyClick(grid, Qt::Key_Delete);
         } else {
@@ -413,6 +428,7 @@ private slots:
         EditCell(grid, model->index(newLine, 0), QStringLiteral("nové slovo"));
         QTRY_COMPARE(answerer.Messages().size(), 1);
         QVERIFY(model->HasPendingEdits());
+        answerer.AnswerQuestion(QMessageBox::Yes);
         grid->selectRow(newLine);
         QTest::keyClick(grid, Qt::Key_Delete);
         QVERIFY(!model->HasPendingEdits());
@@ -450,8 +466,11 @@ private slots:
             QTest::keyClick(editor, Qt::Key_Escape);
         } else {
             grid->CommitEditor();
+            testsupport::ModalAnswerer answerer;
+            answerer.AnswerQuestion(QMessageBox::Yes);
             grid->selectRow(newLine);
             QTest::keyClick(grid, Qt::Key_Delete);
+            QCOMPARE(answerer.Questions().size(), 1);
         }
         QCoreApplication::processEvents();
         QVERIFY(!model->HasPendingEdits());

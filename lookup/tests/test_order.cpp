@@ -222,6 +222,34 @@ private slots:
         QCOMPARE(Shown(window_, box), box == 0 ? kSlovakOrder : kEnglishOrder);
     }
 
+    void rowsAlikeComeInTheOtherColumnsOrder_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("other");  // the other column's texts as shown
+        QTest::newRow("English words of one Slovak word") << 0 << "kľúč" << QStringList{"clef", "Clef", "key"};
+        QTest::newRow("Slovak words of one English word") << 1 << "pin" << QStringList{"cesta", "čap", "Čap"};
+    }
+
+    // Rows alike in the column searched come in the other column's alphabetical order.
+    void rowsAlikeComeInTheOtherColumnsOrder()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, other);
+        MakeFile(kDictionaryFile, files::FileKind::Dictionary,
+                 {{QStringLiteral("kľúč"), QStringLiteral("key")},
+                  {QStringLiteral("Čap"), QStringLiteral("pin")},
+                  {QStringLiteral("kľúč"), QStringLiteral("Clef")},
+                  {QStringLiteral("čap"), QStringLiteral("pin")},
+                  {QStringLiteral("kľúč"), QStringLiteral("clef")},
+                  {QStringLiteral("cesta"), QStringLiteral("pin")}});
+        window_ = new lookup::LookupWindow(lookup::Configuration::Dictionary);
+        Type(SearchBox(window_, box), typed);
+        QCOMPARE(Shown(window_, 1 - box), other);
+        QCOMPARE(Shown(window_, box), QStringList(other.size(), typed));
+    }
+
     void fileBeforeSortKeysKeepsItsOrder_data()
     {
         QTest::addColumn<QString>("typed");

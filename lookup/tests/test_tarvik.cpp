@@ -76,8 +76,14 @@ private slots:
                  common::TwipsRect(0, 0, 7695, 495));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Mesto:"));
         QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Tarvik:"));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry(),
-                 common::TwipsRect(3720, 240, 735, 200));
+        // "Tarvik:" in a font wider than the design's ends before its box: moved left a little, no more.
+        const QRect label2 = window_->findChild<QLabel*>(QStringLiteral("Label2"))->geometry();
+        const QRect designed = common::TwipsRect(3720, 240, 735, 200);
+        QCOMPARE(label2.top(), designed.top());
+        QCOMPARE(label2.height(), designed.height());
+        QVERIFY2(label2.left() <= designed.left() && label2.left() >= designed.left() - 8,
+                 qPrintable(QString::number(label2.left())));
+        QCOMPARE(label2.right() + 1, window_->findChild<QLineEdit*>(QStringLiteral("Text1_1"))->x());
         QCOMPARE(SearchBox(window_, 0)->geometry(), common::TwipsRect(720, 155, 1935, 285));
         QCOMPARE(SearchBox(window_, 1)->geometry(), common::TwipsRect(4200, 155, 2055, 285));
         auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -120,6 +126,63 @@ private slots:
             QTRY_COMPARE(window_->size(), size);
             QCOMPARE(places(), before);
         }
+    }
+
+    // A click on a cell and Delete: the question names the row, "Nie" keeps it, "Áno" deletes it from the
+    // file, and Ctrl+Z in the grid brings it back where it was, in the file too.
+    void deleteAsksAndCtrlZBringsTheRowBack()
+    {
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
+                 {{QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                  {QStringLiteral("Abovce"), QStringLiteral("980 44")},
+                  {QStringLiteral("Trnava"), QStringLiteral("917 01")}});
+        const QList<QStringList> before = FileRows(kPostcodesFile);
+        QCOMPARE(before.size(), 3);
+        const QStringList towns{"Žilina", "Abovce", "Trnava"};
+        testsupport::ModalAnswerer answerer;
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const QString question = QStringLiteral("Naozaj vymazať riadok „Abovce – 980 44“?");
+
+        answerer.AnswerQuestion(QMessageBox::No);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(answerer.Questions(), QStringList{question});
+        QCOMPARE(answerer.seen.constLast().title, QStringLiteral("Tarvik"));
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+
+        answerer.AnswerQuestion(QMessageBox::Yes);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(answerer.Questions(), (QStringList{question, question}));
+        QCOMPARE(ColumnTexts(window_, 0), (QStringList{"Žilina", "Trnava"}));
+        QCOMPARE(FileRows(kPostcodesFile), (QList<QStringList>{before[0], before[2]}));
+
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+        // Once back, there is nothing more to bring back.
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ColumnTexts(window_, 0), towns);
+        QCOMPARE(FileRows(kPostcodesFile), before);
+        QCOMPARE(answerer.Messages(), QStringList());
+    }
+
+    // A code search lists the towns of one code in Slovak order.
+    void townsOfOneCodeInSlovakOrder()
+    {
+        MakeFile(kPostcodesFile, files::FileKind::Postcodes,
+                 {{QStringLiteral("Bitarová"), QStringLiteral("010 04")},
+                  {QStringLiteral("Žilina"), QStringLiteral("010 01")},
+                  {QStringLiteral("Brezany"), QStringLiteral("010 04")},
+                  {QStringLiteral("Bánová"), QStringLiteral("010 04")}});
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        Type(SearchBox(window_, 1), QStringLiteral("010 04"));
+        QCOMPARE(ColumnTexts(window_, 0), (QStringList{"Bánová", "Bitarová", "Brezany"}));
+        QCOMPARE(ColumnTexts(window_, 1), QStringList(3, QStringLiteral("010 04")));
     }
 
     void konEndsTheProgram()

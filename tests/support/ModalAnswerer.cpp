@@ -21,14 +21,28 @@ ModalAnswerer::ModalAnswerer()
     timer_.start();
 }
 
-QStringList ModalAnswerer::Messages() const
+namespace {
+
+QStringList TextsOf(const QList<ModalAnswerer::Seen>& seen, QLatin1String kind)
 {
     QStringList texts;
-    for (const Seen& s : seen) {
-        if (s.kind == QLatin1String("message"))
+    for (const ModalAnswerer::Seen& s : seen) {
+        if (s.kind == kind)
             texts << s.text;
     }
     return texts;
+}
+
+}  // namespace
+
+QStringList ModalAnswerer::Messages() const
+{
+    return TextsOf(seen, QLatin1String("message"));
+}
+
+QStringList ModalAnswerer::Questions() const
+{
+    return TextsOf(seen, QLatin1String("question"));
 }
 
 void ModalAnswerer::Poll()
@@ -36,7 +50,19 @@ void ModalAnswerer::Poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && box->standardButtons().testFlag(QMessageBox::No)) {
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        seen.append({QStringLiteral("question"), box->windowTitle(), box->text(), static_cast<int>(box->icon()),
+                     box->textFormat(), box->width(), texts});
+        QAbstractButton* button = answers_.isEmpty() ? box->defaultButton() : box->button(answers_.dequeue());
+        if (button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            box->done(QMessageBox::No);
+    } else if (box) {
         seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), static_cast<int>(box->icon()),
                      box->textFormat(), box->width()});
         box->done(QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -16,23 +17,26 @@ class QFileDialog;
 namespace testsupport {
 
 // Answers the modal boxes a window opens while a test drives it, and records what they showed.
-// Message boxes are closed with their default button; input boxes and file dialogs take the answers
+// Message boxes are closed with their default button, questions with the buttons queued for them (the
+// default button when none is left) clicked as a user clicks; input boxes and file dialogs take the answers
 // queued for them, in order, and are cancelled when none is left.
 class ModalAnswerer : public QObject {
     Q_OBJECT
 
 public:
     struct Seen {
-        QString kind;  // "message", "input" or "file"
+        QString kind;  // "message", "question", "input" or "file"
         QString title;
         QString text;                          // a message's text, an input box's prompt, a file dialog's name filters
         int icon = 0;                          // QMessageBox::Icon of a message box
         Qt::TextFormat format = Qt::AutoText;  // how a message box reads its text: rich text or as typed
         int width = 0;                         // the box's width as shown
+        QStringList buttons = {};              // a question's buttons
     };
 
     ModalAnswerer();
 
+    void AnswerQuestion(QMessageBox::StandardButton button) { answers_.enqueue(button); }
     void AnswerInput(const QString& text) { inputs_.enqueue(text); }
     void CancelInput() { inputs_.enqueue(std::nullopt); }
     void ChooseFile(const QString& path) { files_.enqueue(FileAnswer{path, false}); }
@@ -43,8 +47,9 @@ public:
 
     QList<Seen> seen;
     QStringList openRefused;
-    // The texts of the message boxes shown so far, in order.
+    // The texts of the message boxes (or of the questions) shown so far, in order.
     QStringList Messages() const;
+    QStringList Questions() const;
     // Forgets what was seen so far.
     void Clear() { seen.clear(); }
 
@@ -58,6 +63,7 @@ private:
     void AnswerFile(QFileDialog* dialog, const FileAnswer& answer);
 
     QTimer timer_;
+    QQueue<QMessageBox::StandardButton> answers_;
     QQueue<std::optional<QString>> inputs_;
     QQueue<std::optional<FileAnswer>> files_;
 };

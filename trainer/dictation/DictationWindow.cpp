@@ -7,6 +7,7 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "common/Schema.h"
+#include "common/widgets/Borderless.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
@@ -53,8 +54,7 @@ DictationWindow::DictationWindow(QWidget* parent, MediaControl* player) : QWidge
 {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // No border or title bar and no task-bar button; the window is placed where the system puts it.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    common::MakeBorderless(this);
     setWindowTitle(QStringLiteral("Počúvanie"));
     // A window does not take its parent's font, so it sets the design font itself.
     setFont(common::DesignFont());

@@ -11,6 +11,7 @@
 #include "common/DataControl.h"
 #include "common/FileDialog.h"
 #include "common/Schema.h"
+#include "common/widgets/Borderless.h"
 #include "common/widgets/Colors.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/Fonts.h"
@@ -71,8 +72,7 @@ HangmanWindow::HangmanWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Its own window without border or title bar; a tool window stays out of the task bar.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    common::MakeBorderless(this);
     setFixedSize(common::TwipsToPixels(kClientWidth), common::TwipsToPixels(kClientHeight));
     setFont(common::DesignFont());
     CreateControls();

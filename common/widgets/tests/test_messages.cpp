@@ -16,6 +16,8 @@ private slots:
     void messageShowsItsTextAsTyped();
     void titleIsNeverCut_data();
     void titleIsNeverCut();
+    void questionAnswers_data();
+    void questionAnswers();
 };
 
 void TestMessages::messageShowsItsTextAsTyped_data()
@@ -77,6 +79,31 @@ void TestMessages::titleIsNeverCut()
     const int frameButtons = 3 * 24 + 24;
     QVERIFY2(answerer.seen.front().width >= QFontMetrics(title).horizontalAdvance(caption) + frameButtons,
              qPrintable(QString::number(answerer.seen.front().width)));
+}
+
+void TestMessages::questionAnswers_data()
+{
+    QTest::addColumn<int>("button");  // clicked; NoButton: Enter on the default button
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Áno") << int(QMessageBox::Yes) << true;
+    QTest::newRow("Nie") << int(QMessageBox::No) << false;
+    QTest::newRow("Enter") << int(QMessageBox::NoButton) << false;
+}
+
+void TestMessages::questionAnswers()
+{
+    QFETCH(int, button);
+    QFETCH(bool, yes);
+    ModalAnswerer answerer;
+    if (button != QMessageBox::NoButton)
+        answerer.AnswerQuestion(QMessageBox::StandardButton(button));
+    QWidget window;
+    QCOMPARE(common::AskYesNo(&window, QStringLiteral("Tarvik"), QStringLiteral("Naozaj?")), yes);
+    QCOMPARE(answerer.Questions(), QStringList{QStringLiteral("Naozaj?")});
+    QCOMPARE(answerer.seen.front().title, QStringLiteral("Tarvik"));
+    QStringList buttons = answerer.seen.front().buttons;
+    buttons.sort();  // their order on screen is the platform's
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Nie"), QStringLiteral("Án&o")}));
 }
 
 QTEST_MAIN(TestMessages)

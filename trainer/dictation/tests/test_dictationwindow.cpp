@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(window_->windowTitle(), QStringLiteral("Počúvanie"));
         QVERIFY(window_->isWindow());
         QVERIFY(window_->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(window_->windowType(), Qt::Tool);  // no task-bar button
+        QCOMPARE(window_->windowType(), Qt::Window);  // which a click on the trainer can bring behind it
         QVERIFY(window_->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(window_->palette().color(QPalette::Window), kDesignBackground);
         QCOMPARE(Find<QLabel>("Label1")->palette().color(QPalette::Window), kDesignBackground);

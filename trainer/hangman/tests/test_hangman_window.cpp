@@ -355,7 +355,8 @@ void TestHangmanWindow::freshWindow()
     QCOMPARE(w->objectName(), QStringLiteral("Form1"));
     QVERIFY(w->isWindow());
     QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // a tool window is not in the task bar
+    // A window of its own, which a click on the trainer can bring behind it.
+    QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(w->size(), QSize(common::TwipsToPixels(9630), common::TwipsToPixels(4830)));
     QCOMPARE(w->palette().color(QPalette::Window), common::FromBgr(0x00FFFFC0));
