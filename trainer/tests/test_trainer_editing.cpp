@@ -53,6 +53,7 @@ private slots:
     void editsDuringTheQuizAreStoredByOk();
     void refusedChangeKeepsTheRecordAndTheText_data();
     void refusedChangeKeepsTheRecordAndTheText();
+    void editOfAWordDeletedMeanwhileIsKept_data();
     void editOfAWordDeletedMeanwhileIsKept();
     void addAndDelete();
     void bothEndsOfTheTable();
@@ -132,7 +133,7 @@ void TrainerEditingTest::refusedChangeKeepsTheRecordAndTheText_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("record");  // the one changed, counted from 0
     QTest::newRow("Ďalší záznam") << QByteArray("Command2") << 0;
-    QTest::newRow("Predchádzajúci záznam") << QByteArray("Command3") << 1;
+    QTest::newRow("Predošlí záznam") << QByteArray("Command3") << 1;
     QTest::newRow("Ok in the quiz") << QByteArray("Command4") << 0;
 }
 
@@ -169,10 +170,18 @@ void TrainerEditingTest::refusedChangeKeepsTheRecordAndTheText()
     QCOMPARE(files::ReadRows(path), before);
 }
 
-// Another program deleted the word being edited: the pupil is told, and what was typed is kept as a
-// new word at the next step.
+void TrainerEditingTest::editOfAWordDeletedMeanwhileIsKept_data()
+{
+    QTest::addColumn<bool>("keep");  // else dropped with "Vymazať"
+    QTest::newRow("kept") << true;
+    QTest::newRow("dropped") << false;
+}
+
+// Another program deleted the word being edited: the pupil is told, and what was typed stays as a new
+// word, stored at the next step or dropped.
 void TrainerEditingTest::editOfAWordDeletedMeanwhileIsKept()
 {
+    QFETCH(bool, keep);
     Fixture fixture;
     const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
     fixture.Click("Command1");
@@ -186,9 +195,13 @@ void TrainerEditingTest::editOfAWordDeletedMeanwhileIsKept()
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("slniečko"));
     QCOMPARE(fixture.Text("odpoved"), QStringLiteral("sun"));
     QCOMPARE(files::ReadRows(path).size(), 2);
+    if (!keep)
+        fixture.Click("Command9");
     fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), keep ? QString() : QStringLiteral("mesiac"));
     QCOMPARE(fixture.answerer.Messages().size(), 1);
-    QVERIFY(files::ReadRows(path).contains(Pair("sun", "slniečko")));
+    QCOMPARE(files::ReadRows(path).size(), keep ? 3 : 2);
+    QCOMPARE(files::ReadRows(path).contains(Pair("sun", "slniečko")), keep);
 }
 
 void TrainerEditingTest::addAndDelete()
