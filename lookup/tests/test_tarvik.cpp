@@ -283,12 +283,16 @@ private slots:
             }
         }
         QVERIFY2(answerer.Messages().size() == answers.size(), qPrintable(answerer.Messages().join(u'|')));
-        for (const QString& message : answerer.Messages()) {
-            QVERIFY2(message.contains(kPostcodesFile) && message.contains(refused), qPrintable(message));
-            QCOMPARE(answerer.seen.first().title, QStringLiteral("Tarvik"));
+        for (const testsupport::ModalAnswerer::Seen& question : answerer.seen) {
+            QVERIFY2(question.text.contains(kPostcodesFile) && question.text.contains(refused),
+                     qPrintable(question.text));
+            QCOMPARE(question.title, QStringLiteral("Tarvik"));
         }
         if (answers.size() == 1) {
-            QCOMPARE(FileRows(kPostcodesFile), before);  // lost by the user's choice
+            // Lost by the user's choice: nothing is written when the window goes either.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(window_.isNull());
+            QCOMPARE(FileRows(kPostcodesFile), before);
             return;
         }
         // Once the file takes it, the window's end writes it and the program ends.
