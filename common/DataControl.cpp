@@ -337,9 +337,8 @@ void DataControl::MoveOffTheEnd(Position end)
 
 bool DataControl::MoveFirst()
 {
-    if (!HasTable())
+    if (!HasTable() || !StorePending())
         return false;
-    StorePending();
     const std::optional<Record> first = walk_->Read(true, std::nullopt);
     if (first)
         MakeCurrent(*first);
@@ -351,7 +350,8 @@ bool DataControl::MoveNext()
     if (!HasTable() || position_ == Position::AfterLast)
         return false;
     // Read after storing: a stored new record is current, one left empty goes back to where AddNew began.
-    StorePending();
+    if (!StorePending())
+        return false;
     const bool fromStart = position_ == Position::BeforeFirst;
     if (const std::optional<Record> next = walk_->Read(true, fromStart ? std::nullopt : std::optional(rowKey_)))
         MakeCurrent(*next);
@@ -362,9 +362,8 @@ bool DataControl::MoveNext()
 
 bool DataControl::MovePrevious()
 {
-    if (!HasTable() || position_ == Position::BeforeFirst)
+    if (!HasTable() || position_ == Position::BeforeFirst || !StorePending())
         return false;
-    StorePending();
     const bool fromEnd = position_ == Position::AfterLast;
     if (const std::optional<Record> previous = walk_->Read(false, fromEnd ? std::nullopt : std::optional(rowKey_)))
         MakeCurrent(*previous);
@@ -377,9 +376,8 @@ bool DataControl::MovePrevious()
 
 bool DataControl::AddNew()
 {
-    if (!HasTable())
+    if (!HasTable() || !StorePending())
         return false;
-    StorePending();
     positionBeforeNew_ = position_;
     rowKeyBeforeNew_ = rowKey_;
     valuesBeforeNew_ = values_;
@@ -467,6 +465,19 @@ bool DataControl::StoreEdits()
              values << rowKey_)) {
         return ReportStoreFailure(query.lastError());
     }
+    if (query.numRowsAffected() == 0) {
+        // Another program deleted the record meanwhile. What was typed stays on screen as a new record,
+        // stored by the next move or dropped by Delete, which goes back to where the record was.
+        positionBeforeNew_ = Position::Deleted;
+        rowKeyBeforeNew_ = rowKey_;
+        valuesBeforeNew_ = values_;
+        position_ = Position::NewRecord;
+        emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: záznam tam už nie je, medzitým ho "
+                                        "vymazal iný program. Čo ste napísali, zostalo ako nový záznam; uloží sa pri "
+                                        "ďalšom presune, ak ho nevymažete.")
+                             .arg(openedName_));
+        return false;
+    }
     for (const auto& [index, text] : written)
         values_[index] = text;
     return true;
@@ -474,35 +485,34 @@ bool DataControl::StoreEdits()
 
 bool DataControl::StoreNew()
 {
+    // A record kept from one deleted meanwhile also keeps the values of the fields no box shows.
+    QVariantList record(fields_.size());
     QStringList columns;
     QVariantList values;
     for (int i = 0; i < fields_.size(); ++i) {
         bool bound = false;
         const QString text = BoundText(fields_[i], &bound);
-        if (bound && !text.isEmpty()) {
+        record[i] = bound ? (text.isEmpty() ? QVariant() : QVariant(text)) : values_.value(i);
+        if (!record[i].isNull()) {
             columns << Quoted(fields_[i]);
-            values << text;
+            values << record[i];
         }
     }
-    ReturnFromNew();
-    if (columns.isEmpty())
+    if (columns.isEmpty()) {
+        ReturnFromNew();
         return true;  // a new record left empty is not stored
+    }
     QSqlQuery query(file_->Db());
     if (!Run(query,
              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(Quoted(table_), columns.join(u", "), Placeholders(columns.size())),
              values)) {
-        return ReportStoreFailure(query.lastError());
+        return ReportStoreFailure(query.lastError());  // the new record stays, with what was typed
     }
     // The stored record becomes current, so the next move goes on from it.
     rowKey_ = query.lastInsertId().toLongLong();
     position_ = Position::OnRecord;
-    values_ = QVariantList(fields_.size());
-    for (int i = 0; i < fields_.size(); ++i) {
-        bool bound = false;
-        const QString text = BoundText(fields_[i], &bound);
-        values_[i] = bound && !text.isEmpty() ? QVariant(text) : QVariant();
-    }
+    values_ = record;
     return true;
 }
 
@@ -583,19 +593,29 @@ void DataControl::ShowEditable()
     }
 }
 
-bool DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant& value)
+FieldWrite DataControl::WriteField(qint64 rowKey, const QString& field, const QVariant& value)
 {
     const int index = FieldIndex(field);
     if (!IsOpen() || baseTable_.isEmpty() || index < 0) {
         emit StoreFailed(
             QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: pole „%2“ neexistuje.").arg(openedName_, field));
-        return false;
+        return FieldWrite::Refused;
     }
     QSqlQuery query(file_->Db());
-    return Run(query,
-               QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
-               {value, rowKey})
-        || ReportStoreFailure(query.lastError());
+    if (!Run(query,
+             QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
+             {value, rowKey})) {
+        ReportStoreFailure(query.lastError());
+        return FieldWrite::Refused;
+    }
+    if (query.numRowsAffected() == 0) {
+        emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: riadok tam už nie je, medzitým ho "
+                                        "vymazal iný program. Čo ste napísali, zostalo v tabuľke ako nový riadok; ak "
+                                        "ho nechcete, vymažte ho.")
+                             .arg(openedName_));
+        return FieldWrite::RowGone;
+    }
+    return FieldWrite::Written;
 }
 
 qint64 DataControl::InsertRow(const QVariantMap& values, qint64 rowKey)

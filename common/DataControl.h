@@ -22,6 +22,13 @@ namespace common {
 
 enum class RecordsetType { Table = 0, Dynaset = 1 };
 
+// What became of a grid's write of one field.
+enum class FieldWrite {
+    Written,
+    Refused,  // the file would not take it
+    RowGone,  // another program deleted the row meanwhile
+};
+
 // The record source of a window: opens one SQLite file, runs a table, a saved query (a view) or an SQL
 // text, keeps one current record and feeds the line edits bound to it by field name.
 //
@@ -64,10 +71,13 @@ public:
     // The moves of a table-type record source. Each returns false when there is nowhere to go: no
     // table open, or already past that end (MoveFirst: an empty table). MoveNext from the last record
     // goes past it, to no current record, and returns true; so does MovePrevious from the first one.
+    // A move, and AddNew, first store what was typed; when the file refuses it (StoreFailed says why)
+    // they return false and stay where they are, the typed text still in its boxes. An edit of a record
+    // that another program deleted meanwhile is kept as a new record.
     bool MoveFirst();
     bool MoveNext();
     bool MovePrevious();
-    // Shows an empty new record; false when no table is open.
+    // Shows an empty new record; false when no table is open or the current one could not be stored.
     bool AddNew();
     // Deletes the current record, whose values stay shown until the next move; false when there is no
     // current record. A file that refuses the delete throws DataError.
@@ -103,9 +113,10 @@ public:
     // statement of the grid's own over the base table.
     QString StatementProblem(const QString& reason, bool busy, bool overView) const;
     // Writes one field of a base-table row, adds a row (returning its key) or deletes one, for a grid
-    // model. A failure is reported through StoreFailed and returns false (InsertRow: -1). A row added
-    // with `rowKey` takes that key, as a deleted row brought back takes its place in the stored order.
-    bool WriteField(qint64 rowKey, const QString& field, const QVariant& value);
+    // model. A failure is reported through StoreFailed and returns false (InsertRow: -1; WriteField: Refused,
+    // or RowGone for a row that is no longer there). A row added with `rowKey` takes that key, as a
+    // deleted row brought back takes its place in the stored order.
+    FieldWrite WriteField(qint64 rowKey, const QString& field, const QVariant& value);
     qint64 InsertRow(const QVariantMap& values, qint64 rowKey = -1);
     bool DeleteRow(qint64 rowKey);
 

@@ -203,7 +203,17 @@ bool GridModel::SubmitRow(int row)
         for (int column = 0; column < ColumnCount; ++column) {
             if (SameValue(target.values[column], target.stored[column]))
                 continue;
-            target.failed = !source_ || !source_->WriteField(target.key, FieldName(column), target.values[column]);
+            const common::FieldWrite written = source_
+                ? source_->WriteField(target.key, FieldName(column), target.values[column])
+                : common::FieldWrite::Refused;
+            if (written == common::FieldWrite::RowGone) {
+                // Another program deleted the row: what the user typed stays as a row to add, or to delete.
+                target.key = -1;
+                target.stored = {};
+                target.state = RowState::New;
+                return false;
+            }
+            target.failed = written != common::FieldWrite::Written;
             if (target.failed)
                 return false;
             target.stored[column] = target.values[column];

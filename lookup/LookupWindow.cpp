@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -53,6 +54,13 @@ QString LookingCaption(const QString& caption)
 {
     return QStringLiteral("%1 – hľadám…").arg(caption);
 }
+
+// The question at the window's end when an edit could not be written.
+const QString kNotStoredYet = QStringLiteral(
+    "\n\nČo ste v tabuľke zmenili, ešte nie je uložené. Ak okno zavriete bez uloženia, zmena sa stratí.");
+const QString kRetry = QStringLiteral("Skúsiť znova");
+const QString kKeepOpen = QStringLiteral("Nechať okno otvorené");
+const QString kEndWithout = QStringLiteral("Skončiť bez uloženia");
 
 QString WaitingCaption(const QString& caption)
 {
@@ -97,8 +105,7 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     Data1->SetRecordSource(QLatin1String(schema::kViewStart));
     Data1->SetRecordsetType(common::RecordsetType::Dynaset);
     Data1->SetBaseTable(QLatin1String(schema::kWordPairTable));
-    // A message box must not open while the grid's model is in the middle of writing a row.
-    connect(Data1, &common::DataControl::StoreFailed, this, &LookupWindow::Data1StoreFailed, Qt::QueuedConnection);
+    connect(Data1, &common::DataControl::StoreFailed, this, &LookupWindow::Data1StoreFailed);
 
     model_ = new GridModel(Data1, this);
     model_->SetHeadings(design_.heading1, design_.heading2);
@@ -284,8 +291,8 @@ void LookupWindow::DBGrid1UndoDelete()
 
 void LookupWindow::KonClick()
 {
-    close();
-    if (configuration_ == Configuration::Postcodes)
+    // The window stays when the user keeps it open for an edit that could not be written yet.
+    if (close() && configuration_ == Configuration::Postcodes)
         QCoreApplication::quit();
 }
 
@@ -310,7 +317,14 @@ void LookupWindow::SetThemeBackground(const QColor& background)
 
 void LookupWindow::Data1StoreFailed(const QString& message)
 {
-    common::ShowMessage(this, design_.messageCaption, message, QMessageBox::Warning);
+    if (ending_) {
+        endFailure_ = message;  // said in the question of the window's end
+        return;
+    }
+    // A message box must not open while the grid's model is in the middle of writing a row.
+    QMetaObject::invokeMethod(
+        this, [this, message] { common::ShowMessage(this, design_.messageCaption, message, QMessageBox::Warning); },
+        Qt::QueuedConnection);
 }
 
 void LookupWindow::ModelSearching(bool searching)
@@ -331,10 +345,34 @@ void LookupWindow::StoreEdits()
     model_->submitAll();
 }
 
+bool LookupWindow::StoreBeforeTheEnd()
+{
+    const QScopedValueRollback ending(ending_, true);
+    for (;;) {
+        endFailure_.clear();
+        DBGrid1->CommitEditor();
+        if (model_->submitAll())
+            return true;
+        const QString reason = endFailure_.isEmpty()
+            ? QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“.").arg(design_.databaseName)
+            : endFailure_;
+        const int choice = common::AskChoice(this, design_.messageCaption, reason + kNotStoredYet,
+                                             {kRetry, kKeepOpen, kEndWithout}, 0, 1, QMessageBox::Warning);
+        if (choice == 1)
+            return false;
+        if (choice == 2) {
+            model_->revert();  // left by the user's choice: nothing pending is written later either
+            return true;
+        }
+    }
+}
+
 void LookupWindow::closeEvent(QCloseEvent* event)
 {
-    StoreEdits();
-    event->accept();
+    if (StoreBeforeTheEnd())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void LookupWindow::RefreshData()

@@ -77,6 +77,9 @@ private:
     void Data1StoreFailed(const QString& message);
     void ModelSearching(bool searching);
 
+    // Writes what is pending before the window ends; when that fails the user chooses to try again, to
+    // keep the window open (false) or to end without it.
+    bool StoreBeforeTheEnd();
     // Refreshes the record source; a failure is shown in the grid's caption bar.
     void RefreshData();
     void ShowProblem(const QString& problem);
@@ -103,6 +106,9 @@ private:
     QAction* kon = nullptr;
     QAction* about = nullptr;
     QAction* vyslov = nullptr;  // in the grid's context menu
+
+    bool ending_ = false;  // the window's end is storing what is pending
+    QString endFailure_;   // why that failed
 
     QPointer<speech::Speaker> speaker_;
     speech::Accent accent_ = speech::Accent::British;

@@ -467,21 +467,106 @@ private slots:
         QCOMPARE(ColumnValues(vocabulary_, "SELECT Cesky FROM Anglictina WHERE rowid = 1"), QVariantList({"psík"}));
     }
 
+    void editThatCannotBeStoredIsReported_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("newRecord");  // else an edit of the second record
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("next") << "next" << false << QStringList{"cat", "mačička"};
+        QTest::newRow("previous") << "previous" << false << QStringList{"cat", "mačička"};
+        QTest::newRow("first") << "first" << false << QStringList{"cat", "mačička"};
+        QTest::newRow("add new") << "add" << false << QStringList{"cat", "mačička"};
+        QTest::newRow("new record, next") << "next" << true << QStringList{"bird", "vták"};
+        QTest::newRow("new record, previous") << "previous" << true << QStringList{"bird", "vták"};
+    }
+
+    // A store the file refuses is reported, and the move does not happen: the record and the typed text
+    // stay, to be stored by the same move once the file takes it.
     void editThatCannotBeStoredIsReported()
     {
+        QFETCH(QString, move);
+        QFETCH(bool, newRecord);
+        QFETCH(QStringList, typed);
+        const auto moveOn = [this, &move] {
+            if (move == QLatin1String("next"))
+                return data_->MoveNext();
+            if (move == QLatin1String("previous"))
+                return data_->MovePrevious();
+            if (move == QLatin1String("first"))
+                return data_->MoveFirst();
+            return data_->AddNew();
+        };
         OpenAndBind(vocabulary_);
+        QVERIFY(data_->MoveNext());
+        if (newRecord)
+            QVERIFY(data_->AddNew());
+        Type(question_, typed[0]);
+        Type(answer_, typed[1]);
         QSignalSpy failures(data_, &DataControl::StoreFailed);
-        OtherProgram other(vocabulary_);
-        QCOMPARE(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // others may read, none may write
-        Type(answer_, QStringLiteral("psík"));
-        data_->MoveNext();
-        QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
+        {
+            OtherProgram other(vocabulary_);
+            QCOMPARE(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // others may read, none may write
+            QVERIFY(!moveOn());
+            QCOMPARE(other.Exec("ROLLBACK"), SQLITE_OK);
+        }
         QCOMPARE(failures.count(), 1);
-        const QString message = failures.at(0).at(0).toString();
-        QCOMPARE(message,
+        QCOMPARE(failures.at(0).at(0).toString(),
                  QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: súbor práve používa iný program")
                      .arg(vocabulary_));
-        QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+        QCOMPARE(Shown(), typed);
+        QVERIFY(data_->HasCurrentRecord());
+        QVERIFY(!question_->isReadOnly());
+        QCOMPARE(ColumnValues(vocabulary_,
+                              QStringLiteral("SELECT count(*) FROM Anglictina WHERE Cesky = '%1'").arg(typed[1])),
+                 QVariantList{0});
+
+        QVERIFY(moveOn());
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(ColumnValues(vocabulary_,
+                              QStringLiteral("SELECT Anglicky FROM Anglictina WHERE Cesky = '%1'").arg(typed[1])),
+                 QVariantList{typed[0]});
+        QCOMPARE(ColumnValues(vocabulary_, QStringLiteral("SELECT count(*) FROM Anglictina")),
+                 QVariantList{newRecord ? 4 : 3});
+    }
+
+    void editOfARecordDeletedMeanwhileIsKept_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept") << true;
+        QTest::newRow("dropped") << false;
+    }
+
+    // Another program deleted the record being edited: that is said, and the typed text stays as a new
+    // record that the next move stores and Delete drops.
+    void editOfARecordDeletedMeanwhileIsKept()
+    {
+        QFETCH(bool, keep);
+        OpenAndBind(vocabulary_);
+        Type(answer_, QStringLiteral("psík"));
+        {
+            OtherProgram other(vocabulary_);
+            QCOMPARE(other.Exec("DELETE FROM Anglictina WHERE Anglicky = 'dog'"), SQLITE_OK);
+        }
+        QSignalSpy failures(data_, &DataControl::StoreFailed);
+        QVERIFY(!data_->MoveNext());
+        QCOMPARE(failures.count(), 1);
+        const QString message = failures.at(0).at(0).toString();
+        QVERIFY2(message.contains(vocabulary_) && message.contains(QStringLiteral("vymazal iný program")),
+                 qPrintable(message));
+        QCOMPARE(Shown(), QStringList({"dog", "psík"}));
+        QVERIFY(data_->HasCurrentRecord());
+        if (keep) {
+            QVERIFY(data_->MoveNext());
+        } else {
+            QVERIFY(data_->Delete());
+            QVERIFY(data_->MoveNext());
+            QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+        }
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(ColumnValues(vocabulary_, QStringLiteral("SELECT Cesky FROM Anglictina WHERE Anglicky = 'dog'")),
+                 keep ? QVariantList{"psík"} : QVariantList{});
+        QCOMPARE(ColumnValues(vocabulary_, QStringLiteral("SELECT count(*) FROM Anglictina")),
+                 QVariantList{keep ? 3 : 2});
     }
 
     void refusedWritesAreFailures()
@@ -546,8 +631,8 @@ private slots:
             OpenAndBind(vocabulary_);
             QSignalSpy failures(data_, &DataControl::StoreFailed);
             Type(answer_, QStringLiteral("psík"));
-            data_->MoveNext();
-            QCOMPARE(Shown(), QStringList({"cat", "mačka"}));
+            QVERIFY(!data_->MoveNext());
+            QCOMPARE(Shown(), QStringList({"dog", "psík"}));
             QCOMPARE(failures.count(), 1);
             QVERIFY(failures.at(0).at(0).toString().contains(vocabulary_));
         }
@@ -571,8 +656,13 @@ private slots:
                         {QStringLiteral("h")});
         data_->Refresh();
         QCOMPARE(data_->RecordSource(), QStringLiteral("SELECT * FROM Anglictina WHERE Cesky Like 'h*'"));
-        QVERIFY(data_->WriteField(2, QStringLiteral("cesky"), QStringLiteral("hruška2")));
+        QCOMPARE(data_->WriteField(2, QStringLiteral("cesky"), QStringLiteral("hruška2")), common::FieldWrite::Written);
         QCOMPARE(ColumnValues(path, "SELECT Cesky FROM Anglictina WHERE rowid = 2"), QVariantList({"hruška2"}));
+        // A row that is no longer there is not written, and says so.
+        QSignalSpy failures(data_, &DataControl::StoreFailed);
+        QCOMPARE(data_->WriteField(99, QStringLiteral("cesky"), QStringLiteral("nič")), common::FieldWrite::RowGone);
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(ColumnValues(path, "SELECT count(*) FROM Anglictina WHERE Cesky = 'nič'"), QVariantList{0});
 
         data_->SetRecordSource(QStringLiteral("SELECT * FROM NoSuchTable"));
         QVERIFY_THROWS_EXCEPTION(DataError, data_->Refresh());

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -24,48 +25,76 @@ int MessageMinimumWidth(const QWidget& box, const QString& caption)
     return int(box.fontMetrics().horizontalAdvance(caption) * kTitleFontGrowth) + kTitleBarExtras;
 }
 
-// Sets up a box as every box of the suite is: its text as typed, wide enough for its caption.
-void PrepareBox(QMessageBox& box, const QString& caption)
+// A box as every box of the suite is: its text as typed, wide enough for its caption. It lives on the
+// heap, parented to the window that asks: should that window be deleted while the box is open (a window
+// deleted on close whose close comes from inside the box's own event loop), the box goes with it once,
+// and the caller's QPointer tells it not to delete the box again.
+QMessageBox* MakeBox(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon,
+                     QMessageBox::StandardButtons buttons)
 {
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);  // a word such as "<b>" from a vocabulary file is shown as typed
+    auto* box = new QMessageBox(icon, caption, text, buttons, parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setTextFormat(Qt::PlainText);  // a word such as "<b>" from a vocabulary file is shown as typed
     // QMessageBox sizes itself to its text and ignores a minimum width; a spacer across its grid does not.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(MessageMinimumWidth(box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(MessageMinimumWidth(*box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    return box;
 }
 
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    PrepareBox(box, caption);
-    box.exec();
+    const QPointer<QMessageBox> box = MakeBox(parent, caption, text, icon, QMessageBox::Ok);
+    box->exec();
+    delete box.data();
 }
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    const QPointer<QMessageBox> box =
+        MakeBox(parent, caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     // Worded as Qt's own Slovak buttons, whether or not its translation is loaded.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Án&o"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Án&o"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     // Enter after a Delete pressed by mistake must not delete.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    PrepareBox(box, caption);
-    return box.exec() == QMessageBox::Yes;
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    const bool yes = box->exec() == QMessageBox::Yes && box;
+    delete box.data();
+    return yes;
+}
+
+int AskChoice(QWidget* parent, const QString& caption, const QString& text, const QStringList& choices,
+              int defaultChoice, int escapeChoice, QMessageBox::Icon icon)
+{
+    const QPointer<QMessageBox> box = MakeBox(parent, caption, text, icon, QMessageBox::NoButton);
+    QList<QPushButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box->addButton(choice, QMessageBox::ActionRole);
+    box->setDefaultButton(buttons.value(defaultChoice));
+    box->setEscapeButton(buttons.value(escapeChoice));
+    box->exec();
+    if (!box)
+        return escapeChoice;  // the asking window has gone
+    const int chosen = static_cast<int>(buttons.indexOf(box->clickedButton()));
+    delete box.data();
+    return chosen < 0 ? escapeChoice : chosen;
 }
 
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt)
 {
-    QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("InputBox"));
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(QString());
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    dialog->setObjectName(QStringLiteral("InputBox"));
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(QString());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QString text = accepted && dialog ? dialog->textValue() : QString();
+    delete dialog.data();
+    return text;
 }
 
 }  // namespace common

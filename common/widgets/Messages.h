@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,11 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text,
 
 // A modal question with the buttons "Áno" and "Nie", "Nie" the default; true for "Áno".
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+
+// A modal question with a button for each of `choices`; returns the index of the one clicked, and
+// `escapeChoice` for Escape, the close box, or the asking window gone meanwhile.
+int AskChoice(QWidget* parent, const QString& caption, const QString& text, const QStringList& choices,
+              int defaultChoice, int escapeChoice, QMessageBox::Icon icon = QMessageBox::Question);
 
 // A modal input box with OK and Cancel; Cancel returns empty text.
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt);

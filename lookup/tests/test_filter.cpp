@@ -191,7 +191,8 @@ private slots:
     void keysFollowEveryWriter()
     {
         data_->Refresh();
-        QVERIFY(data_->WriteField(1, QStringLiteral("Cesky"), QStringLiteral("ŽELIEZOVCE")));
+        QCOMPARE(data_->WriteField(1, QStringLiteral("Cesky"), QStringLiteral("ŽELIEZOVCE")),
+                 common::FieldWrite::Written);
         QVERIFY(data_->InsertRow({{QStringLiteral("Cesky"), QStringLiteral("Šaľa")},
                                   {QStringLiteral("Anglicky"), QStringLiteral("927 01")}})
                 > 0);

@@ -417,6 +417,33 @@ private slots:
         QCOMPARE(answerer.Messages().size(), 1);
     }
 
+    // Another program deleted the row being edited: that is said, and what was typed stays in the grid
+    // as a new row, written with the next step unless the user deletes it.
+    void editOfARowDeletedMeanwhileIsKept()
+    {
+        testsupport::ModalAnswerer answerer;
+        QVERIFY(ShowDictionary());
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        lookup::GridModel* model = ModelOf(window_);
+        const int row = static_cast<int>(ColumnTexts(window_, 0).indexOf(QStringLiteral("auto")));
+        QVERIFY(row >= 0);
+        testsupport::ExecSql(kDictionaryFile, {QStringLiteral("DELETE FROM Anglictina WHERE Cesky = 'auto'")});
+        EditCell(grid, model->index(row, 1), QStringLiteral("automobile"));  // Enter writes the row
+        QTRY_COMPARE(answerer.Messages().size(), 1);
+        QVERIFY2(answerer.Messages().first().contains(QStringLiteral("vymazal iný program")),
+                 qPrintable(answerer.Messages().first()));
+        QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("auto"));
+        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("automobile"));
+        QVERIFY(model->HasPendingEdits());
+        QVERIFY(!FileRows(kDictionaryFile).contains(QStringList{"auto", "automobile"}));
+
+        grid->setCurrentIndex(model->index(row == 0 ? 1 : 0, 0));
+        QVERIFY(!model->HasPendingEdits());
+        QCOMPARE(FileRows(kDictionaryFile).count(QStringList{"auto", "automobile"}), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(answerer.Messages().size(), 1);
+    }
+
     void pendingRowThatCannotBeWrittenCanBeDeleted()
     {
         const testsupport::FileSizeLimit refusing(0);

@@ -6,6 +6,7 @@
 #include "common/desktop/HelpPage.h"
 #include "common/desktop/HelpWindow.h"
 #include "common/widgets/Geometry.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/NativeFiles.h"
 #include "tests/support/UrlRecorder.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +48,19 @@ QList<Pair> GeoNamesTowns()
 }
 
 }  // namespace
+
+// Runs the program's event loop from `start` until the program ends (0), or gives up (1) after a stall
+// bound: a refused write waits for the file a few seconds before it is given up. The bound ends with
+// the run, so that it cannot end a later test's loop.
+int RunToTheEnd(const std::function<void()>& start)
+{
+    QTimer stalled;
+    stalled.setSingleShot(true);
+    QObject::connect(&stalled, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stalled.start(60000);
+    QTimer::singleShot(0, &stalled, start);
+    return QCoreApplication::exec();
+}
 
 // Tarvik: the lookup window in its postal-code configuration, the program's only window.
 class TestTarvik : public lookupfixture::WindowTest {
@@ -189,9 +205,7 @@ private slots:
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         window_->show();
-        QTimer::singleShot(0, window_, [this] { window_->findChild<QAction*>(QStringLiteral("kon"))->trigger(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(RunToTheEnd([this] { window_->findChild<QAction*>(QStringLiteral("kon"))->trigger(); }), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window_.isNull());
     }
@@ -200,9 +214,91 @@ private slots:
     {
         window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
         window_->show();
-        QTimer::singleShot(0, window_, [this] { window_->close(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(RunToTheEnd([this] { window_->close(); }), 0);
+    }
+
+    void endWithAnEditTheFileRefuses_data()
+    {
+        QTest::addColumn<bool>("closeBox");  // else "&Konec"
+        QTest::addColumn<bool>("full");      // else locked by another program
+        QTest::addColumn<QStringList>("answers");
+        for (const bool closeBox : {false, true}) {
+            for (const bool full : {false, true}) {
+                const QString name =
+                    QStringLiteral("%1, %2").arg(closeBox ? "close box" : "Konec", full ? "full" : "locked");
+                QTest::newRow(qPrintable(name + ", ended without it"))
+                    << closeBox << full << QStringList{QStringLiteral("Skončiť bez uloženia")};
+                QTest::newRow(qPrintable(name + ", kept open"))
+                    << closeBox << full
+                    << QStringList{QStringLiteral("Skúsiť znova"), QStringLiteral("Nechať okno otvorené")};
+            }
+        }
+    }
+
+    // An edit that cannot be written at the end is not lost unasked: the user tries again, keeps the
+    // window open, or ends without it, and then the program does end.
+    void endWithAnEditTheFileRefuses()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, full);
+        QFETCH(QStringList, answers);
+        const QList<QStringList> before = FileRows(kPostcodesFile);
+        testsupport::ModalAnswerer answerer;
+        for (const QString& answer : answers)
+            answerer.ClickButton(answer);
+        window_ = new lookup::LookupWindow(lookup::Configuration::Postcodes);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        WaitForRows(window_);
+        auto* grid = window_->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        const QModelIndex cell = ModelOf(window_)->index(0, 0);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        Type(editor, QStringLiteral("Žilina-Bánová"));  // still in the cell when the window ends
+        const auto end = [this, closeBox] {
+            if (closeBox)
+                window_->close();
+            else
+                window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        };
+        const auto runToTheEnd = [&end] { return RunToTheEnd(end); };
+        // A file-size limit is said in the system's words; a lock in the user's.
+        const QString refused = full ? QString() : QStringLiteral("súbor práve používa iný program");
+        {
+            std::optional<testsupport::LockedFile> lock;
+            std::optional<testsupport::FileSizeLimit> limit;
+            if (full)
+                limit.emplace(0);
+            else
+                lock.emplace(kPostcodesFile);
+            if (answers.size() == 1) {
+                QCOMPARE(runToTheEnd(), 0);
+            } else {
+                end();
+                QVERIFY(window_ && window_->isVisible());
+                QVERIFY(ModelOf(window_)->HasPendingEdits());
+            }
+        }
+        QVERIFY2(answerer.Messages().size() == answers.size(), qPrintable(answerer.Messages().join(u'|')));
+        for (const testsupport::ModalAnswerer::Seen& question : answerer.seen) {
+            QVERIFY2(question.text.contains(kPostcodesFile) && question.text.contains(refused),
+                     qPrintable(question.text));
+            QCOMPARE(question.title, QStringLiteral("Tarvik"));
+        }
+        if (answers.size() == 1) {
+            // Lost by the user's choice: nothing is written when the window goes either.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(window_.isNull());
+            QCOMPARE(FileRows(kPostcodesFile), before);
+            return;
+        }
+        // Once the file takes it, the window's end writes it and the program ends.
+        QCOMPARE(runToTheEnd(), 0);
+        QCOMPARE(answerer.Messages().size(), answers.size());
+        QCOMPARE(FileRows(kPostcodesFile).first(), QStringList({"Žilina-Bánová", "010 01"}));
     }
 
     void aboutOpensTheHelpPage()

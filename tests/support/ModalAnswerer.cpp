@@ -65,7 +65,18 @@ void ModalAnswerer::Poll()
     } else if (box) {
         seen.append({QStringLiteral("message"), box->windowTitle(), box->text(), static_cast<int>(box->icon()),
                      box->textFormat(), box->width()});
-        box->done(QMessageBox::Ok);
+        // An answer waits for the question that has its button; a plain message is closed meanwhile.
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            if (!buttons_.isEmpty() && button->text() == buttons_.head())
+                chosen = button;
+        }
+        if (chosen) {
+            buttons_.dequeue();
+            chosen->click();
+        } else {
+            box->done(QMessageBox::Ok);
+        }
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), 0});
         const std::optional<QString> answer = inputs_.isEmpty() ? std::nullopt : inputs_.dequeue();

@@ -37,6 +37,9 @@ public:
     ModalAnswerer();
 
     void AnswerQuestion(QMessageBox::StandardButton button) { answers_.enqueue(button); }
+    // The next box with buttons of its own (AskChoice; it is seen as a message) that has a button of
+    // that text is answered with it; without an answer such a box is closed with its Escape choice.
+    void ClickButton(const QString& text) { buttons_.enqueue(text); }
     void AnswerInput(const QString& text) { inputs_.enqueue(text); }
     void CancelInput() { inputs_.enqueue(std::nullopt); }
     void ChooseFile(const QString& path) { files_.enqueue(FileAnswer{path, false}); }
@@ -64,6 +67,7 @@ private:
 
     QTimer timer_;
     QQueue<QMessageBox::StandardButton> answers_;
+    QQueue<QString> buttons_;
     QQueue<std::optional<QString>> inputs_;
     QQueue<std::optional<FileAnswer>> files_;
 };

@@ -5,11 +5,13 @@
 #include "TrainerFixture.h"
 
 #include "files/WordFiles.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
 #include "trainer/PeekPassword.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -49,6 +51,10 @@ private slots:
     void editsThroughBothBoxesAreStoredAtTheMove_data();
     void editsThroughBothBoxesAreStoredAtTheMove();
     void editsDuringTheQuizAreStoredByOk();
+    void refusedChangeKeepsTheRecordAndTheText_data();
+    void refusedChangeKeepsTheRecordAndTheText();
+    void editOfAWordDeletedMeanwhileIsKept_data();
+    void editOfAWordDeletedMeanwhileIsKept();
     void addAndDelete();
     void bothEndsOfTheTable();
     void addAndDeleteWithoutAFileOrRecord();
@@ -120,6 +126,82 @@ void TrainerEditingTest::editsDuringTheQuizAreStoredByOk()
     fixture.Type("otazka", QStringLiteral("Sun"));
     fixture.Answer(QStringLiteral("slnko"));
     QCOMPARE(files::ReadRows(path).first(), Pair("Sun", "slnko"));
+}
+
+void TrainerEditingTest::refusedChangeKeepsTheRecordAndTheText_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("record");  // the one changed, counted from 0
+    QTest::newRow("Ďalší záznam") << QByteArray("Command2") << 0;
+    QTest::newRow("Predošlí záznam") << QByteArray("Command3") << 1;
+    QTest::newRow("Ok in the quiz") << QByteArray("Command4") << 0;
+}
+
+// The pupil may not write the lesson: the change is reported, and the word and the typed text stay.
+void TrainerEditingTest::refusedChangeKeepsTheRecordAndTheText()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, record);
+    Fixture fixture;
+    const QString path = fixture.Vocabulary(QStringLiteral("three.ang"), ThreeWords());
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QList<QVariantList> before = files::ReadRows(path);
+    {
+        const testsupport::OrdinaryUser user(QFileInfo(path).absolutePath());  // root may write a read-only file
+        QVERIFY2(user.Problem().isEmpty(), qPrintable(user.Problem()));
+        fixture.Start();
+        fixture.OpenThroughDialog(path);
+        fixture.Click(button == "Command4" ? "Command7" : "Command1");
+        for (int i = 0; i < record; ++i)
+            fixture.Click("Command2");
+        const QString answer = fixture.Text("odpoved");
+        fixture.answerer.Clear();
+        fixture.Type("otazka", QStringLiteral("zmenené"));
+        if (button == "Command4")
+            fixture.Answer(answer);
+        else
+            fixture.Click(button.constData());
+        const QStringList messages = fixture.answerer.Messages();
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.last().contains(QStringLiteral("nemáte povolenie")), qPrintable(messages.last()));
+        QCOMPARE(fixture.Text("otazka"), QStringLiteral("zmenené"));
+        QCOMPARE(fixture.Text("odpoved"), answer);
+    }
+    QCOMPARE(files::ReadRows(path), before);
+}
+
+void TrainerEditingTest::editOfAWordDeletedMeanwhileIsKept_data()
+{
+    QTest::addColumn<bool>("keep");  // else dropped with "Vymazať"
+    QTest::newRow("kept") << true;
+    QTest::newRow("dropped") << false;
+}
+
+// Another program deleted the word being edited: the pupil is told, and what was typed stays as a new
+// word, stored at the next step or dropped.
+void TrainerEditingTest::editOfAWordDeletedMeanwhileIsKept()
+{
+    QFETCH(bool, keep);
+    Fixture fixture;
+    const QString path = fixture.StartWith(QStringLiteral("three.ang"), ThreeWords());
+    fixture.Click("Command1");
+    fixture.answerer.Clear();
+    fixture.Type("otazka", QStringLiteral("slniečko"));
+    testsupport::ExecSql(path, {QStringLiteral("DELETE FROM Anglictina WHERE Anglicky = 'sun'")});
+    fixture.Click("Command2");
+    QCOMPARE(fixture.answerer.Messages().size(), 1);
+    QVERIFY2(fixture.answerer.Messages().first().contains(QStringLiteral("vymazal iný program")),
+             qPrintable(fixture.answerer.Messages().first()));
+    QCOMPARE(fixture.Text("otazka"), QStringLiteral("slniečko"));
+    QCOMPARE(fixture.Text("odpoved"), QStringLiteral("sun"));
+    QCOMPARE(files::ReadRows(path).size(), 2);
+    if (!keep)
+        fixture.Click("Command9");
+    fixture.Click("Command2");
+    QCOMPARE(fixture.Text("otazka"), keep ? QString() : QStringLiteral("mesiac"));
+    QCOMPARE(fixture.answerer.Messages().size(), 1);
+    QCOMPARE(files::ReadRows(path).size(), keep ? 3 : 2);
+    QCOMPARE(files::ReadRows(path).contains(Pair("sun", "slniečko")), keep);
 }
 
 void TrainerEditingTest::addAndDelete()

@@ -4,7 +4,10 @@
 #include "common/widgets/Messages.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using testsupport::ModalAnswerer;
 
@@ -18,6 +21,8 @@ private slots:
     void titleIsNeverCut();
     void questionAnswers_data();
     void questionAnswers();
+    void boxOfAWindowDeletedMeanwhileEndsOnce_data();
+    void boxOfAWindowDeletedMeanwhileEndsOnce();
 };
 
 void TestMessages::messageShowsItsTextAsTyped_data()
@@ -104,6 +109,48 @@ void TestMessages::questionAnswers()
     QStringList buttons = answerer.seen.front().buttons;
     buttons.sort();  // their order on screen is the platform's
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Nie"), QStringLiteral("Án&o")}));
+}
+
+void TestMessages::boxOfAWindowDeletedMeanwhileEndsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << "message";
+    QTest::newRow("question") << "question";
+    QTest::newRow("yes or no") << "yes or no";
+    QTest::newRow("input") << "input";
+}
+
+// A window that deletes itself on close may be closed from inside its own box's event loop; the box
+// then goes with the window, once, and the caller hears the box's Escape answer.
+void TestMessages::boxOfAWindowDeletedMeanwhileEndsOnce()
+{
+    QFETCH(QString, kind);
+    QPointer<QWidget> window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QPointer<QWidget> shown;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && window) {
+            shown = modal;
+            window->close();
+        }
+    });
+    closer.start();
+    if (kind == QLatin1String("message")) {
+        common::ShowMessage(window, QStringLiteral("Lexora"), QStringLiteral("Zmenu sa nepodarilo uložiť."));
+    } else if (kind == QLatin1String("question")) {
+        QCOMPARE(common::AskChoice(window, QStringLiteral("Tarvik"), QStringLiteral("Skončiť?"),
+                                   {QStringLiteral("Áno"), QStringLiteral("Nie")}, 0, 1),
+                 1);
+    } else if (kind == QLatin1String("yes or no")) {
+        QVERIFY(!common::AskYesNo(window, QStringLiteral("Tarvik"), QStringLiteral("Naozaj?")));
+    } else {
+        QCOMPARE(common::AskText(window, QStringLiteral("Lexora"), QStringLiteral("Heslo")), QString());
+    }
+    QVERIFY(window.isNull());  // deleted while its box was open
+    QVERIFY(shown.isNull());
 }
 
 QTEST_MAIN(TestMessages)

@@ -12,6 +12,7 @@
 #include "common/widgets/Geometry.h"
 #include "files/WordFiles.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QFile>
@@ -225,6 +226,7 @@ private slots:
 
     void editedClueStored_data();
     void editedClueStored();
+    void refusedClueKeepsTheWord();
     void longClueKeptWhole();
     void fileOfAnotherKindTypedInTheDialog();
 
@@ -729,6 +731,31 @@ void TestHangmanWindow::editedClueStored()
     }
     QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid LIMIT 2)")),
              (QVariantList{QStringLiteral("velka macka"), QStringLiteral("pes")}));
+}
+
+// The player may not write the file: the clue's change is reported, and the word and the typed clue stay.
+void TestHangmanWindow::refusedClueKeepsTheWord()
+{
+    Fixture f;
+    const QString path = f.MakeWords("cat", {Word("cat", "mačka"), Word("dog", "pes")});
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    {
+        const testsupport::OrdinaryUser user(f.dir.path());  // root may write a read-only file
+        QVERIFY2(user.Problem().isEmpty(), qPrintable(user.Problem()));
+        f.Open(path);
+        QLineEdit* clue = f.Box("Text29");
+        clue->clear();
+        QTest::keyClicks(clue, "velka macka");
+        f.answerer.Clear();
+        f.Click("cat");
+        const QStringList messages = f.answerer.Messages();
+        QCOMPARE(messages.size(), 2);  // the word done, then the clue refused
+        QVERIFY2(messages.last().contains(QStringLiteral("nemáte povolenie")), qPrintable(messages.last()));
+        QCOMPARE(clue->text(), QStringLiteral("velka macka"));
+        QCOMPARE(f.SlotTexts(), (QStringList{"c", "a", "t", "", "", ""}));
+    }
+    QCOMPARE(testsupport::ColumnValues(path, QStringLiteral(R"(SELECT "6" FROM zamestnanci ORDER BY rowid)")),
+             (QVariantList{QStringLiteral("mačka"), QStringLiteral("pes")}));
 }
 
 void TestHangmanWindow::longClueKeptWhole()
