@@ -49,9 +49,9 @@ public:
     // Speaks through `speaker` (the trainer's, which reports its own problems) with English as chosen.
     void SetSpeech(speech::Speaker* speaker, speech::Accent accent, speech::Pace pace);
 
-public slots:
-    // Writes every edit not yet stored; the trainer calls it before the program ends.
-    void StoreEdits();
+    // Writes what is pending before the window ends; when that fails the user chooses to try again, to
+    // keep the window open (false) or to end without it. The trainer asks it before the program ends.
+    bool StoreBeforeTheEnd();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,9 +77,8 @@ private:
     void Data1StoreFailed(const QString& message);
     void ModelSearching(bool searching);
 
-    // Writes what is pending before the window ends; when that fails the user chooses to try again, to
-    // keep the window open (false) or to end without it.
-    bool StoreBeforeTheEnd();
+    // Writes every edit not yet stored, with no question: the window is going anyway.
+    void StoreEdits();
     // Refreshes the record source; a failure is shown in the grid's caption bar.
     void RefreshData();
     void ShowProblem(const QString& problem);

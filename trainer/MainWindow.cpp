@@ -46,8 +46,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    EndProgram(true);
-    event->accept();
+    if (EndProgram(true))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::UpdateClock()
@@ -154,19 +156,23 @@ void MainWindow::StoreAllEdits()
     datPublishers->Update();  // a failure is reported through StoreFailed
     if (hangman_)
         hangman_->StoreEdits();
-    if (dictionary_)
-        dictionary_->StoreEdits();
     if (dictation_)
         dictation_->StoreEdits();
 }
 
-void MainWindow::EndProgram(bool saveSettings)
+bool MainWindow::EndProgram(bool saveSettings)
 {
+    // The dictionary's rows are written, or left by the user's choice; kept open, the program goes on.
+    if (dictionary_ && !dictionary_->StoreBeforeTheEnd()) {
+        ShowExerciseWindow(Exercise::Dictionary);
+        return false;
+    }
     // Ending at once would lose an edit typed into a bound box and not yet written.
     StoreAllEdits();
     if (saveSettings)
         SaveSettings();
     emit ProgramEnded();
+    return true;
 }
 
 void MainWindow::Report(const QString& text)

@@ -116,7 +116,8 @@ private:
     void AttachExercise(QWidget* exercise);
     void PlaceClearOfControls(QWidget* exercise);
     void ShowHelpPage();
-    void EndProgram(bool saveSettings);
+    // False when the user keeps the dictionary open to store its rows later: the program goes on.
+    bool EndProgram(bool saveSettings);
     void StoreAllEdits();
     void Report(const QString& text);
     lookup::LookupWindow* Dictionary();

@@ -4,6 +4,8 @@
 // Record editing through the two bound boxes, and the answer peek with its password.
 #include "TrainerFixture.h"
 
+#include "lookup/tests/LookupFixture.h"
+
 #include "files/WordFiles.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
@@ -12,8 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 
 using namespace trainertest;
@@ -56,6 +61,8 @@ private slots:
     void editOfAWordDeletedMeanwhileIsKept_data();
     void editOfAWordDeletedMeanwhileIsKept();
     void addAndDelete();
+    void dictionaryEditRefusedAtTheEnd_data();
+    void dictionaryEditRefusedAtTheEnd();
     void bothEndsOfTheTable();
     void addAndDeleteWithoutAFileOrRecord();
     void noRecordTakesNoTyping_data();
@@ -233,6 +240,64 @@ void TrainerEditingTest::addAndDelete()
     QCOMPARE(fixture.answerer.Messages(), QStringList());
     fixture.Click("Command2");
     QCOMPARE(fixture.Text("otazka"), QStringLiteral("star"));
+}
+
+void TrainerEditingTest::dictionaryEditRefusedAtTheEnd_data()
+{
+    QTest::addColumn<bool>("keptOpen");  // else ended without the edit
+    QTest::newRow("ended without it") << false;
+    QTest::newRow("kept open, ended once the file is free") << true;
+}
+
+// An edit in the dictionary that its file refuses when the program ends is not lost unasked: ended
+// without it, the program ends and the file stays as it was; kept open, the program goes on with the
+// dictionary in front, and the next end writes the edit.
+void TrainerEditingTest::dictionaryEditRefusedAtTheEnd()
+{
+    QFETCH(bool, keptOpen);
+    Fixture fixture;
+    const QString dictionary = fixture.Path(QStringLiteral("data/Slovnik.slo"));
+    lookupfixture::MakeFile(
+        dictionary, files::FileKind::Dictionary,
+        {{QStringLiteral("dom"), QStringLiteral("house")}, {QStringLiteral("okno"), QStringLiteral("window")}});
+    const QList<QStringList> before = lookupfixture::FileRows(dictionary);
+    fixture.Start();
+    fixture.Action("slovnik")->trigger();
+    QWidget* window = fixture.ExerciseWindow("MainFrm");
+    QVERIFY(window && window->isVisible());
+    lookupfixture::WaitForRows(lookupfixture::ModelOf(window));
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const QModelIndex cell = grid->model()->index(0, 0);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    lookupfixture::Type(editor, QStringLiteral("domček"));
+
+    QSignalSpy ended(fixture.window(), &trainer::MainWindow::ProgramEnded);
+    {
+        const testsupport::LockedFile lock(dictionary);
+        fixture.answerer.ClickButton(keptOpen ? QStringLiteral("Nechať okno otvorené")
+                                              : QStringLiteral("Skončiť bez uloženia"));
+        fixture.window()->close();
+        QCOMPARE(fixture.answerer.Messages().size(), 1);
+        QVERIFY2(fixture.answerer.Messages().constFirst().contains(QStringLiteral("súbor práve používa iný program")),
+                 qPrintable(fixture.answerer.Messages().constFirst()));
+        QCOMPARE(ended.count(), keptOpen ? 0 : 1);
+        QCOMPARE(fixture.window()->isVisible(), keptOpen);
+        if (keptOpen)
+            QVERIFY(window->isVisible());
+    }
+    if (keptOpen) {
+        QVERIFY(lookupfixture::ModelOf(window)->HasPendingEdits());
+        fixture.Action("end")->trigger();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(fixture.answerer.Messages().size(), 1);
+        QCOMPARE(lookupfixture::FileRows(dictionary).constFirst(), QStringList({"domček", "house"}));
+    } else {
+        QCOMPARE(lookupfixture::FileRows(dictionary), before);
+    }
 }
 
 void TrainerEditingTest::bothEndsOfTheTable()
