@@ -28,12 +28,14 @@ constexpr int kMinWordLength = 2;
 // The search starts afresh, with another order of its choices, after this many steps per decision it
 // has to make; a fresh start gets out of a bad early choice sooner than backtracking through every later one.
 constexpr int kStepsPerDecisionAndAttempt = 5;
-constexpr int kMinStepsPerAttempt = 400;
+constexpr int kMinStepsPerAttempt = 100;
 // How many words the search tries through one cell before it backtracks further.
 constexpr std::size_t kChoicesPerCell = 6;
 // A crossing counts for more than any word's length while crossings are still wanted.
 constexpr int kCrossingWeight = 64;
 constexpr int kSlantPenalty = 1000;
+// A little chance in the snugness, so that a fresh start tries other shapes, not only other ties.
+constexpr unsigned kSnugnessChance = 6;
 
 // Words that cover more than this share of the grid are packed tightly.
 struct Share {
@@ -232,12 +234,13 @@ private:
     // How much a placement is wanted: crossings while they are still wanted, then long words, which are
     // the hardest to fit later. In a packed grid snugness instead, and a slanting word, which leaves jagged
     // edges that no word fills, after the straight ones.
-    int Score(const PlacedWord& at, int length, int overlap) const
+    int Score(const PlacedWord& at, int length, int overlap)
     {
         const bool slanting = at.rowStep != 0 && at.colStep != 0;
         if (!packed_)
             return overlap * kCrossingWeight + length;
-        return overlap * kCrossingWeight + Contact(at, length) - (slanting ? kSlantPenalty : 0);
+        return overlap * kCrossingWeight + Contact(at, length) - (slanting ? kSlantPenalty : 0)
+            + static_cast<int>(random_() % kSnugnessChance);
     }
 
     std::optional<PlacedWord> Expected(int w) const
