@@ -27,7 +27,7 @@ constexpr int kMinSide = 2;
 constexpr int kMinWordLength = 2;
 // The search starts afresh, with another order of its choices, after this many steps per decision it
 // has to make; a fresh start gets out of a bad early choice sooner than backtracking through every later one.
-constexpr int kStepsPerDecisionAndAttempt = 5;
+constexpr int kStepsPerDecisionAndAttempt = 2;
 constexpr int kMinStepsPerAttempt = 100;
 // How many words the search tries through one cell before it backtracks further.
 constexpr std::size_t kChoicesPerCell = 6;
