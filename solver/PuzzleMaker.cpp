@@ -96,9 +96,10 @@ bool SameWay(const PlacedWord& a, const PlacedWord& b)
     return a.row == b.row && a.col == b.col && a.rowStep == b.rowStep && a.colStep == b.colStep;
 }
 
-// Decides the cells one by one in reading order: the first open cell either gets a word through it or
-// the next letter of the message. Deciding in reading order gives a message cell its letter at once, so
-// a word that the message spells by chance is seen where it appears, not after the whole grid is done.
+// Decides the cells one by one: a cell either gets a word through it or a letter of the message. A roomy
+// grid goes in reading order, which gives a message cell its letter at once, so that a word the message
+// spells by chance is seen where it appears, not after the whole grid is done. A packed grid goes from
+// the cell the words left can reach in the fewest ways, and its message letters go in at the end.
 class Search {
 public:
     Search(int width, int height, const std::vector<Word>& words, const QList<PlacedWord>& steps, int overlapTarget,
