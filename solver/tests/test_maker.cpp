@@ -191,41 +191,52 @@ void TestMaker::roundTripThroughTheSolver_data()
 {
     QTest::addColumn<QStringList>("pool");
     QTest::addColumn<int>("firstSeed");
-    QTest::newRow("lesson in the tree") << TreeWords() << 0;
-    QTest::newRow("KDE lessons and hangman words") << KdeWords() << 1000;
+    QTest::addColumn<int>("puzzles");
+    // The most of the grid the words may cover, in per cent, and the largest side.
+    QTest::addColumn<int>("cover");
+    QTest::addColumn<int>("largest");
+    QTest::newRow("lesson in the tree") << TreeWords() << 0 << 1000 << 50 << 30;
+    QTest::newRow("KDE lessons and hangman words") << KdeWords() << 1000 << 1000 << 50 << 30;
+    // Words on most of a small grid, which the maker packs from its most constrained cell. Not every such
+    // set of words fits: the maker may give up on one, but what it makes must hold.
+    QTest::newRow("packed grids") << KdeWords() << 2000 << 100 << 75 << 12;
 }
 
 void TestMaker::roundTripThroughTheSolver()
 {
     QFETCH(QStringList, pool);
     QFETCH(int, firstSeed);
+    QFETCH(int, puzzles);
+    QFETCH(int, cover);
+    QFETCH(int, largest);
     if (pool.isEmpty() && QString(QTest::currentDataTag()).startsWith(QLatin1String("KDE")))
         QSKIP("Debian's kdeedu-kvtml-data is not installed");
     QVERIFY(pool.size() > 40);
-    constexpr int kPuzzles = 1000;
-    for (int seed = firstSeed; seed < firstSeed + kPuzzles; ++seed) {
+    int madeCount = 0;
+    for (int seed = firstSeed; seed < firstSeed + puzzles; ++seed) {
         QRandomGenerator random(static_cast<quint32>(seed));
         PuzzleRequest request;
         request.seed = static_cast<quint64>(seed);
-        request.width = 8 + random.bounded(23);
-        request.height = 8 + random.bounded(23);
+        request.width = 8 + random.bounded(largest - 7);
+        request.height = 8 + random.bounded(largest - 7);
         request.directions = static_cast<DirectionSet>(seed % 3);
         request.keepDiacritics = (seed / 3) % 2 == 0;
         request.upperCase = (seed / 6) % 2 == 0;
-        request.timeLimitMs = 10000;
+        const bool packed = cover > 50;
+        request.timeLimitMs = packed ? 1000 : 10000;
 
         const int side = std::max(request.width, request.height);
-        const int wanted = 3 + random.bounded(8);
+        const int wanted = packed ? 60 : 3 + random.bounded(8);
         QStringList forms;
         int letters = 0;
         for (int tries = 0; tries < 200 && request.words.size() < wanted; ++tries) {
             const QString word = pool[random.bounded(int(pool.size()))];
             const QString form = PuzzleMaker::GridForm(word, request.keepDiacritics);
-            // Words on at most half of the grid, so that the message has room.
+            // Words on at most the given share of the grid, so that the message has room.
             // Three-letter words turn up by chance in a long message of random words too often to be put
             // in every such grid; a teacher's message is short.
             if (form.size() < 4 || form.size() > side || form == Reversed(form)
-                || 2 * (letters + form.size()) > request.width * request.height
+                || 100 * (letters + form.size()) > cover * request.width * request.height
                 || !std::all_of(forms.begin(), forms.end(), [&](const QString& f) { return Apart(f, form); }))
                 continue;
             request.words << word;
@@ -261,12 +272,18 @@ void TestMaker::roundTripThroughTheSolver()
         request.message = message;
 
         const solver::MakeResult made = PuzzleMaker::Make(request);
+        if (packed && !made.puzzle && made.refusal.startsWith(QStringLiteral("Slová sa nepodarilo rozložiť")))
+            continue;
+        ++madeCount;
         if (!made.puzzle)
             QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(made.refusal)));
         const QString fault = Verify(*made.puzzle, request);
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
     }
+    // A search that gave up on most packed grids would be broken; it may give up on some, the more so on a
+    // slow machine, since each has a second.
+    QVERIFY2(madeCount > puzzles / 4, qPrintable(QStringLiteral("%1 of %2 made").arg(madeCount).arg(puzzles)));
 }
 
 void TestMaker::sameSeedSamePuzzle()
