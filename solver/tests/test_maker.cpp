@@ -199,7 +199,7 @@ void TestMaker::roundTripThroughTheSolver_data()
     QTest::newRow("KDE lessons and hangman words") << KdeWords() << 1000 << 1000 << 50 << 30;
     // Words on most of a small grid, which the maker packs from its most constrained cell. Not every such
     // set of words fits: the maker may give up on one, but what it makes must hold.
-    QTest::newRow("packed grids") << KdeWords() << 2000 << 100 << 75 << 12;
+    QTest::newRow("packed grids") << TreeWords() + KdeWords() << 2000 << 100 << 75 << 12;
 }
 
 void TestMaker::roundTripThroughTheSolver()
