@@ -7,7 +7,9 @@
 #include "Module1.h"
 #include "PuzzleFiles.h"
 #include "PuzzleSheet.h"
+#include "VocabularyWords.h"
 
+#include "common/DataError.h"
 #include "common/desktop/HelpPage.h"
 
 #include <QCheckBox>
@@ -68,6 +70,16 @@ MakerWindow::MakerWindow(QWidget* parent) : QDialog(parent)
     words->addWidget(WordsEdit, 1);
     LoadWords = Named(new QPushButton(QStringLiteral("Na&čítať zo súboru…")), "LoadWords");
     words->addWidget(LoadWords);
+    // A lesson of Lexora holds word pairs: the teacher takes one language of them.
+    LexoraColumn = Named(new QComboBox, "LexoraColumn");
+    LexoraColumn->addItem(QStringLiteral("slovenské slová"), int(VocabularyColumn::Slovak));
+    LexoraColumn->addItem(QStringLiteral("anglické slová"), int(VocabularyColumn::English));
+    auto* column = new QHBoxLayout;
+    auto* columnLabel = new QLabel(QStringLiteral("Zo súboru Lexora &brať:"));
+    columnLabel->setBuddy(LexoraColumn);
+    column->addWidget(columnLabel);
+    column->addWidget(LexoraColumn, 1);
+    words->addLayout(column);
 
     auto* form = new QFormLayout;
     MessageEdit = Named(new QLineEdit, "MessageEdit");
@@ -242,8 +254,9 @@ void MakerWindow::SetBusy(bool busy)
 {
     MakeButton->setEnabled(!busy);
     CancelButton->setEnabled(busy);
-    for (QWidget* control : std::initializer_list<QWidget*>{WordsEdit, LoadWords, MessageEdit, AutoSize, Directions,
-                                                            Diacritics, LowerCase, AllowNested, SeedBox, NewSeed})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{WordsEdit, LoadWords, LexoraColumn, MessageEdit, AutoSize, Directions,
+                                         Diacritics, LowerCase, AllowNested, SeedBox, NewSeed})
         control->setEnabled(!busy);
     WidthBox->setEnabled(!busy && !AutoSize->isChecked());
     HeightBox->setEnabled(!busy && !AutoSize->isChecked());
@@ -306,10 +319,22 @@ void MakerWindow::SearchEnded()
 
 void MakerWindow::LoadWordsClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Načítať slová"), QString(),
-                                                      QStringLiteral("Zoznamy slov (*.txt);;Všetky súbory (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Načítať slová"), QString(),
+        QStringLiteral("Zoznamy slov a súbory Lexora (*.txt *.ang);;Zoznamy slov (*.txt);;Súbory Lexora (*.ang);;"
+                       "Všetky súbory (*)"));
     if (path.isEmpty())
         return;
+    if (IsVocabularyFile(path)) {
+        try {
+            const QStringList words =
+                ReadVocabularyWords(path, static_cast<VocabularyColumn>(LexoraColumn->currentData().toInt()));
+            WordsEdit->setPlainText(words.join(QLatin1Char('\n')));
+        } catch (const common::DataError& error) {
+            QMessageBox::critical(this, QLatin1String(kProgramTitle), error.message());
+        }
+        return;
+    }
     const std::optional<QStringList> words = ReadWordList(path);
     if (!words) {
         ShowFileError(this);

@@ -63,6 +63,7 @@ private:
 
     QPlainTextEdit* WordsEdit = nullptr;
     QPushButton* LoadWords = nullptr;
+    QComboBox* LexoraColumn = nullptr;
     QLineEdit* MessageEdit = nullptr;
     QLabel* MessageCount = nullptr;
     QCheckBox* AutoSize = nullptr;

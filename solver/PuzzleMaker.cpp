@@ -25,18 +25,26 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMinSide = 2;
 constexpr int kMinWordLength = 2;
-// The search starts afresh, with another order of its choices, after this many placements per word;
-// a fresh start gets out of a bad early choice sooner than backtracking through every later one.
-constexpr int kPlacementsPerWordAndAttempt = 60;
-constexpr int kMinPlacementsPerAttempt = 400;
-// How many choices the search tries for one word before it backtracks further.
-constexpr std::size_t kChoicesPerWord = 24;
+// The search starts afresh, with another order of its choices, after this many steps per decision it
+// has to make; a fresh start gets out of a bad early choice sooner than backtracking through every later one.
+constexpr int kStepsPerDecisionAndAttempt = 2;
+constexpr int kMinStepsPerAttempt = 100;
+// How many words the search tries through one cell before it backtracks further.
+constexpr std::size_t kChoicesPerCell = 6;
+// A crossing counts for more than any word's length while crossings are still wanted.
+constexpr int kCrossingWeight = 64;
+constexpr int kSlantPenalty = 1000;
+// A little chance in the snugness, so that a fresh start tries other shapes, not only other ties.
+constexpr unsigned kSnugnessChance = 6;
+
 // Words that cover more than this share of the grid are packed tightly.
 struct Share {
     int numerator;
     int denominator;
 };
 constexpr Share kPackedShare = {3, 5};
+// What a message cell holds until its letter is known: no letter of any word.
+constexpr char32_t kHole = 0xFFFFFFFF;
 
 // Every direction, in the order Vortana's search tries them.
 constexpr PlacedWord kAllSteps[] = {{0, 0, 0, 1}, {0, 0, 0, -1}, {0, 0, 1, 0},  {0, 0, -1, 0},
@@ -88,14 +96,17 @@ bool SameWay(const PlacedWord& a, const PlacedWord& b)
     return a.row == b.row && a.col == b.col && a.rowStep == b.rowStep && a.colStep == b.colStep;
 }
 
-// Places the words that no other word holds, then fills the free cells with the message, so that
-// every word occurs exactly where it was put and nowhere else.
+// Decides the cells one by one: a cell either gets a word through it or a letter of the message. A roomy
+// grid goes in reading order, which gives a message cell its letter at once, so that a word the message
+// spells by chance is seen where it appears, not after the whole grid is done. A packed grid goes from
+// the cell the words left can reach in the fewest ways, and its message letters go in at the end.
 class Search {
 public:
     Search(int width, int height, const std::vector<Word>& words, const QList<PlacedWord>& steps, int overlapTarget,
            const Letters& message, quint64 seed, Clock::time_point deadline, const std::atomic_bool* cancel)
         : width_(width),
           height_(height),
+          cells_(width * height),
           words_(words),
           steps_(steps),
           overlapTarget_(overlapTarget),
@@ -103,53 +114,72 @@ public:
           random_(seed),
           deadline_(deadline),
           cancel_(cancel),
-          grid_(static_cast<std::size_t>(width * height), 0),
+          grid_(static_cast<std::size_t>(cells_), 0),
+          free_(grid_.size(), 0),
           uses_(grid_.size(), 0),
+          ends_(grid_.size(), 0),
+          reach_(grid_.size(), 0),
           placed_(words.size())
     {
         for (std::size_t w = 0; w < words_.size(); ++w) {
             if (words_[w].host < 0)
-                order_.push_back(static_cast<int>(w));
+                top_.push_back(static_cast<int>(w));
             for (std::size_t k = 0; k < words_[w].letters.size(); ++k)
                 byLetter_[words_[w].letters[k]].push_back({static_cast<int>(w), static_cast<int>(k)});
         }
-        // Long words first, equal lengths in an order of the seed: the long ones are the hardest to fit.
-        std::vector<std::uint64_t> tie(words_.size());
-        for (auto& t : tie)
-            t = random_();
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-            const std::size_t la = words_[static_cast<std::size_t>(a)].letters.size();
-            const std::size_t lb = words_[static_cast<std::size_t>(b)].letters.size();
-            return la != lb ? la > lb : tie[static_cast<std::size_t>(a)] < tie[static_cast<std::size_t>(b)];
-        });
+        unplaced_ = static_cast<int>(top_.size());
+        open_ = cells_;
         int letters = 0;
-        for (const int w : order_)
+        std::size_t longest = 0;
+        for (const int w : top_) {
             letters += static_cast<int>(words_[static_cast<std::size_t>(w)].letters.size());
-        packed_ = (letters - overlapTarget_) * kPackedShare.denominator
-            > static_cast<int>(grid_.size()) * kPackedShare.numerator;
-        // The most overlap the words from i on can still add: each needs at least one cell of its own.
-        mostOverlapFrom_.assign(order_.size() + 1, 0);
-        for (std::size_t i = order_.size(); i-- > 0;)
-            mostOverlapFrom_[i] = mostOverlapFrom_[i + 1]
-                + static_cast<int>(words_[static_cast<std::size_t>(order_[i])].letters.size()) - 1;
+            longest = std::max(longest, words_[static_cast<std::size_t>(w)].letters.size());
+        }
+        lengthsLeft_.assign(longest + 1, 0);
+        packed_ = (letters - overlapTarget_) * kPackedShare.denominator > cells_ * kPackedShare.numerator;
+        for (const PlacedWord& step : steps_) {
+            // The line a step reads along: a word lies on it one way or both.
+            Axis axis{step.rowStep, step.colStep, 1, {}};
+            if (axis.rowStep < 0 || (axis.rowStep == 0 && axis.colStep < 0))
+                axis = {-axis.rowStep, -axis.colStep, 1, {}};
+            const auto same = std::find_if(axes_.begin(), axes_.end(), [&](const Axis& a) {
+                return a.rowStep == axis.rowStep && a.colStep == axis.colStep;
+            });
+            if (same != axes_.end()) {
+                ++same->ways;
+                continue;
+            }
+            for (int row = 0; row < height_; ++row) {
+                for (int col = 0; col < width_; ++col) {
+                    // A line starts where the cell before it along the axis lies outside the grid.
+                    if (Inside(row - axis.rowStep, col - axis.colStep))
+                        continue;
+                    std::vector<int> line;
+                    for (int r = row, c = col; Inside(r, c); r += axis.rowStep, c += axis.colStep)
+                        line.push_back(static_cast<int>(Cell(r, c)));
+                    axis.lines.push_back(std::move(line));
+                }
+            }
+            axes_.push_back(std::move(axis));
+        }
     }
 
     enum class Outcome { Made, GaveUp, Cancelled };
 
     Outcome Run()
     {
-        const int budget =
-            std::max(kMinPlacementsPerAttempt, kPlacementsPerWordAndAttempt * static_cast<int>(order_.size()));
+        const int budget = std::max(kMinStepsPerAttempt,
+                                    kStepsPerDecisionAndAttempt * (unplaced_ + static_cast<int>(message_.size())));
         for (;;) {
             if (cancel_ && cancel_->load(std::memory_order_relaxed))
                 return Outcome::Cancelled;
             if (Clock::now() > deadline_)
                 return Outcome::GaveUp;
-            placements_ = 0;
+            stepsTaken_ = 0;
             budget_ = budget;
-            if (Place(0))
+            if (StillPossible() && Decide(0))
                 return Outcome::Made;
-            // A search that ran out of choices starts afresh as well: it tried only the best few per word.
+            // Out of budget, or out of the best few choices per cell: a fresh start with another order.
             if (stopped_ == Stop::Cancelled)
                 return Outcome::Cancelled;
             if (stopped_ == Stop::Time)
@@ -174,12 +204,17 @@ private:
 
     struct Choice {
         PlacedWord at;
+        int word;
         int overlap;
         int score;
         std::uint64_t tie;
     };
 
-    // How snugly a word would lie: the sides of its cells that touch the edge or a filled cell.
+    std::size_t Cell(int row, int col) const { return static_cast<std::size_t>(row * width_ + col); }
+    bool Inside(int row, int col) const { return row >= 0 && row < height_ && col >= 0 && col < width_; }
+
+    // How snugly a word would lie: the sides of its cells that touch the edge or a decided cell. Snug
+    // words leave no holes that no word fits.
     int Contact(const PlacedWord& at, int length) const
     {
         constexpr PlacedWord kSides[] = {{0, 0, 0, 1}, {0, 0, 0, -1}, {0, 0, 1, 0}, {0, 0, -1, 0}};
@@ -197,7 +232,17 @@ private:
         return contact;
     }
 
-    std::size_t Cell(int row, int col) const { return static_cast<std::size_t>(row * width_ + col); }
+    // How much a placement is wanted: crossings while they are still wanted, then long words, which are
+    // the hardest to fit later. In a packed grid snugness instead, and a slanting word, which leaves jagged
+    // edges that no word fills, after the straight ones.
+    int Score(const PlacedWord& at, int length, int overlap)
+    {
+        const bool slanting = at.rowStep != 0 && at.colStep != 0;
+        if (!packed_)
+            return overlap * kCrossingWeight + length;
+        return overlap * kCrossingWeight + Contact(at, length) - (slanting ? kSlantPenalty : 0)
+            + static_cast<int>(random_() % kSnugnessChance);
+    }
 
     std::optional<PlacedWord> Expected(int w) const
     {
@@ -217,11 +262,11 @@ private:
     {
         if (stopped_ != Stop::None)
             return true;
-        if (++placements_ > budget_)
+        if (++stepsTaken_ > budget_)
             stopped_ = Stop::Budget;
         else if (cancel_ && cancel_->load(std::memory_order_relaxed))
             stopped_ = Stop::Cancelled;
-        else if ((placements_ & 63) == 0 && Clock::now() > deadline_)
+        else if ((stepsTaken_ & 63) == 0 && Clock::now() > deadline_)
             stopped_ = Stop::Time;
         return stopped_ != Stop::None;
     }
@@ -261,107 +306,299 @@ private:
         return true;
     }
 
-    std::vector<Choice> Choices(const Letters& letters, int overlapRoom, int leastOverlap)
+    // Whether the cells still open can come out right: every open cell that no word left can reach any
+    // more must take a message letter, and the longest word left needs a line long enough for it. Counts
+    // on the way how many ways the words left have through each open cell, letters aside.
+    bool StillPossible()
     {
-        std::vector<Choice> choices;
-        const int length = static_cast<int>(letters.size());
-        for (const PlacedWord& d : steps_) {
-            for (int row = 0; row < height_; ++row) {
-                const int endRow = row + (length - 1) * d.rowStep;
-                if (endRow < 0 || endRow >= height_)
-                    continue;
-                for (int col = 0; col < width_; ++col) {
-                    const int endCol = col + (length - 1) * d.colStep;
-                    if (endCol < 0 || endCol >= width_)
+        const int messageLeft = static_cast<int>(message_.size()) - messageUsed_;
+        if (unplaced_ == 0)
+            return open_ == messageLeft;
+        lengthsLeft_.assign(lengthsLeft_.size(), 0);
+        int shortest = cells_;
+        int longest = 0;
+        for (const int w : top_) {
+            if (placed_[static_cast<std::size_t>(w)])
+                continue;
+            const int length = static_cast<int>(words_[static_cast<std::size_t>(w)].letters.size());
+            ++lengthsLeft_[static_cast<std::size_t>(length)];
+            shortest = std::min(shortest, length);
+            longest = std::max(longest, length);
+        }
+        // A word may cross filled cells only while crossings are still wanted; in a packed grid only at
+        // their ends, which adds next to nothing to the lines.
+        const bool crossing = overlap_ < overlapTarget_ && !packed_;
+        const auto passable = [&](int cell) {
+            const auto at = static_cast<std::size_t>(cell);
+            return free_[at] == 0 && (crossing || grid_[at] == 0);
+        };
+        std::fill(reach_.begin(), reach_.end(), 0);
+        int longestRun = 0;
+        // How many words the runs hold side by side; a bound only while words may not share cells.
+        int capacity = 0;
+        for (const Axis& axis : axes_) {
+            for (const std::vector<int>& line : axis.lines) {
+                const int size = static_cast<int>(line.size());
+                int start = 0;
+                for (int at = 0; at <= size; ++at) {
+                    if (at < size && passable(line[static_cast<std::size_t>(at)]))
                         continue;
-                    int overlap = 0;
-                    int i = 0;
-                    for (; i < length; ++i) {
-                        const char32_t there = grid_[Cell(row + i * d.rowStep, col + i * d.colStep)];
-                        if (there == 0)
-                            continue;
-                        if (there != letters[static_cast<std::size_t>(i)])
-                            break;
-                        ++overlap;
+                    // The passable cells from start to at - 1.
+                    const int run = at - start;
+                    if (run >= shortest) {
+                        longestRun = std::max(longestRun, run);
+                        capacity += run / shortest;
+                        Reach(line, start, run, longest, axis.ways);
                     }
-                    if (i < length || overlap > overlapRoom || overlap < leastOverlap || overlap == length)
-                        continue;
-                    const PlacedWord at{row, col, d.rowStep, d.colStep};
-                    // In a nearly full grid, words packed against the edges and each other leave no holes
-                    // that no word fits; in a roomy one, crossings matter more.
-                    const int score = packed_ ? overlap * 4 + Contact(at, length) : overlap;
-                    choices.push_back({at, overlap, score, random_()});
+                    start = at + 1;
                 }
             }
         }
-        // The best first; among equals, the seed decides.
+        if (longestRun < longest || (packed_ && overlap_ == overlapTarget_ && capacity < unplaced_))
+            return false;
+        int stranded = 0;
+        for (std::size_t cell = 0; cell < grid_.size(); ++cell) {
+            if (grid_[cell] == 0 && reach_[cell] == 0)
+                ++stranded;
+        }
+        return stranded <= messageLeft;
+    }
+
+    // Counts the ways the words left lie on a run of passable cells over each of its cells; only whether
+    // there is one matters when the cells are decided in reading order.
+    void Reach(const std::vector<int>& line, int start, int run, int longest, int ways)
+    {
+        if (!packed_) {
+            for (int k = 0; k < run; ++k)
+                reach_[static_cast<std::size_t>(line[static_cast<std::size_t>(start + k)])] = 1;
+            return;
+        }
+        for (int length = 2; length <= std::min(run, longest); ++length) {
+            const int words = lengthsLeft_[static_cast<std::size_t>(length)] * ways;
+            if (words == 0)
+                continue;
+            // The ways a word of this length lies on the run over its cell k.
+            for (int k = 0; k < run; ++k)
+                reach_[static_cast<std::size_t>(line[static_cast<std::size_t>(start + k)])] +=
+                    words * (std::min(k, run - length) - std::max(0, k - length + 1) + 1);
+        }
+    }
+
+    // The open cell with the fewest ways left to fill it, in a tightly packed grid: a cell that only a
+    // few words still reach is decided before those words go elsewhere.
+    std::size_t MostConstrained() const
+    {
+        std::size_t best = grid_.size();
+        for (std::size_t cell = 0; cell < grid_.size(); ++cell) {
+            if (grid_[cell] == 0 && (best == grid_.size() || reach_[cell] < reach_[best]))
+                best = cell;
+        }
+        return best;
+    }
+
+    // How many filled cells a word would share when put there, or nothing when it does not fit: it
+    // would leave the grid, cover a message cell, disagree with a letter or cross more than is wanted.
+    std::optional<int> Fits(const Letters& letters, const PlacedWord& at) const
+    {
+        const int length = static_cast<int>(letters.size());
+        if (!Inside(at.row, at.col) || !Inside(at.row + (length - 1) * at.rowStep, at.col + (length - 1) * at.colStep))
+            return std::nullopt;
+        const int room = overlapTarget_ - overlap_;
+        int overlap = 0;
+        for (int i = 0; i < length; ++i) {
+            const std::size_t there = Cell(at.row + i * at.rowStep, at.col + i * at.colStep);
+            if (grid_[there] == 0)
+                continue;
+            if (free_[there] != 0 || grid_[there] != letters[static_cast<std::size_t>(i)] || ++overlap > room)
+                return std::nullopt;
+        }
+        if (overlap == length)
+            return std::nullopt;
+        return overlap;
+    }
+
+    // The best few first; among equals, the seed decides.
+    static void KeepBest(std::vector<Choice>& choices)
+    {
         std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
             return a.score != b.score ? a.score > b.score : a.tie < b.tie;
         });
-        if (choices.size() > kChoicesPerWord)
-            choices.resize(kChoicesPerWord);
+        if (choices.size() > kChoicesPerCell)
+            choices.resize(kChoicesPerCell);
+    }
+
+    // The words that can go through the open cell, the most wanted first.
+    std::vector<Choice> Choices(std::size_t cell)
+    {
+        std::vector<Choice> choices;
+        const int row = static_cast<int>(cell) / width_;
+        const int col = static_cast<int>(cell) % width_;
+        for (const int w : top_) {
+            if (placed_[static_cast<std::size_t>(w)])
+                continue;
+            const Letters& letters = words_[static_cast<std::size_t>(w)].letters;
+            const int length = static_cast<int>(letters.size());
+            for (const PlacedWord& d : steps_) {
+                for (int k = 0; k < length; ++k) {
+                    const PlacedWord at{row - k * d.rowStep, col - k * d.colStep, d.rowStep, d.colStep};
+                    if (const std::optional<int> overlap = Fits(letters, at))
+                        choices.push_back({at, w, *overlap, Score(at, length, *overlap), random_()});
+                }
+            }
+        }
+        KeepBest(choices);
         return choices;
     }
 
-    bool Place(std::size_t i)
+    // The words that can cross a word already placed. In a packed grid only end to end, in line or at a
+    // corner: words crossing in the middle leave pockets that no word fits.
+    std::vector<Choice> CrossingChoices()
     {
-        if (i == order_.size())
-            return overlap_ == overlapTarget_ && FillMessage();
-        const int w = order_[i];
-        const Letters& letters = words_[static_cast<std::size_t>(w)].letters;
-        const int room = overlapTarget_ - overlap_;
-        const int least = room - mostOverlapFrom_[i + 1];
-        for (const Choice& choice : Choices(letters, room, least)) {
-            if (ShouldStop())
-                return false;
-            std::vector<std::size_t> filled;
-            for (std::size_t k = 0; k < letters.size(); ++k) {
-                const std::size_t cell = Cell(choice.at.row + static_cast<int>(k) * choice.at.rowStep,
-                                              choice.at.col + static_cast<int>(k) * choice.at.colStep);
-                if (uses_[cell]++ == 0) {
-                    grid_[cell] = letters[k];
-                    filled.push_back(cell);
+        std::vector<Choice> choices;
+        for (std::size_t cell = 0; cell < grid_.size(); ++cell) {
+            if (grid_[cell] == 0 || free_[cell] != 0 || (packed_ && (ends_[cell] == 0 || uses_[cell] != 1)))
+                continue;
+            const auto found = byLetter_.find(grid_[cell]);
+            if (found == byLetter_.end())
+                continue;
+            const int row = static_cast<int>(cell) / width_;
+            const int col = static_cast<int>(cell) % width_;
+            for (const auto& [w, k] : found->second) {
+                if (words_[static_cast<std::size_t>(w)].host >= 0 || placed_[static_cast<std::size_t>(w)])
+                    continue;
+                const Letters& letters = words_[static_cast<std::size_t>(w)].letters;
+                const int length = static_cast<int>(letters.size());
+                if (packed_ && k != 0 && k != length - 1)
+                    continue;
+                for (const PlacedWord& d : steps_) {
+                    const PlacedWord at{row - k * d.rowStep, col - k * d.colStep, d.rowStep, d.colStep};
+                    if (const std::optional<int> overlap = Fits(letters, at))
+                        choices.push_back({at, w, *overlap, Score(at, length, *overlap), random_()});
                 }
             }
-            placed_[static_cast<std::size_t>(w)] = choice.at;
-            overlap_ += choice.overlap;
-            const bool clean =
-                std::all_of(filled.begin(), filled.end(), [this](std::size_t c) { return CellIsClean(c); });
-            if (clean && Place(i + 1))
-                return true;
-            overlap_ -= choice.overlap;
-            placed_[static_cast<std::size_t>(w)].reset();
-            for (std::size_t k = 0; k < letters.size(); ++k) {
-                const std::size_t cell = Cell(choice.at.row + static_cast<int>(k) * choice.at.rowStep,
-                                              choice.at.col + static_cast<int>(k) * choice.at.colStep);
-                if (--uses_[cell] == 0)
-                    grid_[cell] = 0;
+        }
+        KeepBest(choices);
+        return choices;
+    }
+
+    bool PlaceWord(std::size_t cell, const Choice& choice)
+    {
+        const Letters& letters = words_[static_cast<std::size_t>(choice.word)].letters;
+        std::vector<std::size_t> filled;
+        filled.reserve(letters.size());
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            const std::size_t there = Cell(choice.at.row + static_cast<int>(k) * choice.at.rowStep,
+                                           choice.at.col + static_cast<int>(k) * choice.at.colStep);
+            if (uses_[there]++ == 0) {
+                grid_[there] = letters[k];
+                filled.push_back(there);
             }
+        }
+        placed_[static_cast<std::size_t>(choice.word)] = choice.at;
+        const std::size_t first = Cell(choice.at.row, choice.at.col);
+        const std::size_t last = Cell(choice.at.row + static_cast<int>(letters.size() - 1) * choice.at.rowStep,
+                                      choice.at.col + static_cast<int>(letters.size() - 1) * choice.at.colStep);
+        ++ends_[first];
+        ++ends_[last];
+        overlap_ += choice.overlap;
+        open_ -= static_cast<int>(filled.size());
+        --unplaced_;
+        const bool clean = std::all_of(filled.begin(), filled.end(), [this](std::size_t c) { return CellIsClean(c); });
+        if (clean && StillPossible() && Decide(cell))
+            return true;
+        ++unplaced_;
+        open_ += static_cast<int>(filled.size());
+        overlap_ -= choice.overlap;
+        --ends_[first];
+        --ends_[last];
+        placed_[static_cast<std::size_t>(choice.word)].reset();
+        for (std::size_t k = 0; k < letters.size(); ++k) {
+            const std::size_t there = Cell(choice.at.row + static_cast<int>(k) * choice.at.rowStep,
+                                           choice.at.col + static_cast<int>(k) * choice.at.colStep);
+            if (--uses_[there] == 0)
+                grid_[there] = 0;
         }
         return false;
     }
 
-    // The message goes into the free cells in reading order; it must not spell a word anywhere.
+    bool PlaceMessageLetter(std::size_t cell)
+    {
+        free_[cell] = 1;
+        grid_[cell] = packed_ ? kHole : message_[static_cast<std::size_t>(messageUsed_)];
+        ++messageUsed_;
+        --open_;
+        if ((packed_ || CellIsClean(cell)) && StillPossible() && Decide(cell + 1))
+            return true;
+        ++open_;
+        --messageUsed_;
+        grid_[cell] = 0;
+        free_[cell] = 0;
+        return false;
+    }
+
+    // Decides the first open cell at or after `from`, or in a packed grid the most constrained one,
+    // then the rest.
+    bool Decide(std::size_t from)
+    {
+        std::size_t cell = from;
+        if (packed_) {
+            cell = MostConstrained();
+        } else {
+            while (cell < grid_.size() && grid_[cell] != 0)
+                ++cell;
+        }
+        if (cell == grid_.size())
+            return unplaced_ == 0 && messageUsed_ == static_cast<int>(message_.size()) && (!packed_ || FillMessage());
+        if (ShouldStop())
+            return false;
+        // Crossings first while they are wanted: once the grid fills up, there are few places left for them.
+        if (overlap_ < overlapTarget_ && unplaced_ < static_cast<int>(top_.size())) {
+            for (const Choice& choice : CrossingChoices()) {
+                if (stopped_ != Stop::None)
+                    return false;
+                if (PlaceWord(cell, choice))
+                    return true;
+            }
+        }
+        const int messageLeft = static_cast<int>(message_.size()) - messageUsed_;
+        // The message letters spread over the grid rather than gather at its end: a cell takes one first
+        // about as often as the open cells still need them.
+        const bool letterFirst =
+            messageLeft > 0 && !packed_ && std::uniform_int_distribution<int>(1, open_)(random_) <= messageLeft;
+        if (letterFirst && PlaceMessageLetter(cell))
+            return true;
+        if (unplaced_ > 0) {
+            for (const Choice& choice : Choices(cell)) {
+                if (stopped_ != Stop::None)
+                    return false;
+                if (PlaceWord(cell, choice))
+                    return true;
+            }
+        }
+        return !letterFirst && messageLeft > 0 && stopped_ == Stop::None && PlaceMessageLetter(cell);
+    }
+
+    // In a packed grid the message cells are chosen out of reading order; their letters go in once
+    // every cell is decided.
     bool FillMessage()
     {
-        std::vector<std::size_t> free;
+        std::vector<std::size_t> cells;
         for (std::size_t cell = 0; cell < grid_.size(); ++cell) {
-            if (uses_[cell] == 0)
-                free.push_back(cell);
+            if (free_[cell] != 0) {
+                grid_[cell] = message_[cells.size()];
+                cells.push_back(cell);
+            }
         }
-        if (free.size() != message_.size())
-            return false;
-        for (std::size_t k = 0; k < free.size(); ++k)
-            grid_[free[k]] = message_[k];
-        if (std::all_of(free.begin(), free.end(), [this](std::size_t c) { return CellIsClean(c); }))
+        if (std::all_of(cells.begin(), cells.end(), [this](std::size_t c) { return CellIsClean(c); }))
             return true;
-        for (const std::size_t cell : free)
-            grid_[cell] = 0;
+        for (const std::size_t cell : cells)
+            grid_[cell] = kHole;
         return false;
     }
 
     const int width_;
     const int height_;
+    const int cells_;
     const std::vector<Word>& words_;
     const QList<PlacedWord> steps_;
     const int overlapTarget_;
@@ -370,15 +607,28 @@ private:
     const Clock::time_point deadline_;
     const std::atomic_bool* cancel_;
 
-    std::vector<char32_t> grid_;  // 0 for a free cell
-    std::vector<int> uses_;       // how many placed words cover each cell
+    std::vector<char32_t> grid_;    // 0 for an open cell
+    std::vector<char> free_;        // 1 for a cell that holds a message letter
+    std::vector<int> uses_;         // how many placed words cover each cell
+    std::vector<int> ends_;         // how many placed words begin or end in each cell
+    std::vector<int> reach_;        // the ways the words left have through each open cell
+    std::vector<int> lengthsLeft_;  // how many words of each length are left
     std::vector<std::optional<PlacedWord>> placed_;
-    std::vector<int> order_;
-    std::vector<int> mostOverlapFrom_;
-    std::unordered_map<char32_t, std::vector<std::pair<int, int>>> byLetter_;
+    std::vector<int> top_;  // the words that lie inside no other word, and so are placed
+    struct Axis {
+        int rowStep;
+        int colStep;
+        int ways;                             // 2 when words may read along it either way
+        std::vector<std::vector<int>> lines;  // the cells of each line of the grid along it, in order
+    };
+    std::vector<Axis> axes_;
     bool packed_ = false;
+    std::unordered_map<char32_t, std::vector<std::pair<int, int>>> byLetter_;
+    int unplaced_ = 0;
+    int open_ = 0;
+    int messageUsed_ = 0;
     int overlap_ = 0;
-    int placements_ = 0;
+    int stepsTaken_ = 0;
     int budget_ = 0;
     Stop stopped_ = Stop::None;
 };

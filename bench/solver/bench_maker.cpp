@@ -3,7 +3,8 @@
 
 // Making puzzles as "Vytvoriť osemsmerovku…" does: a 15 x 15 grid with 25 words and a 20-letter message,
 // and a 30 x 30 grid with 80 words, each over many seeds, each seed given 3 s:  bench_maker [SEEDS]  (default 200)
-// The words are made up of Slovak letters, so the figures do not hang on one word list.
+// The words are made up of Slovak letters, so the figures do not hang on one word list. Besides the time
+// on the clock, the processor time of the thread, which other work on a loaded machine changes less.
 #include "solver/PuzzleMaker.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,26 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 const QString kLetters = QStringLiteral("AAAÁÄBCČDĎEEEÉFGHIIÍJKLĽĹMNŇOOOÓÔPRŔSŠTŤUUÚVYÝZŽ");
+
+QString Reversed(QString text)
+{
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+bool Usable(const QString& word, const QStringList& others)
+{
+    return word != Reversed(word) && std::none_of(others.begin(), others.end(), [&](const QString& other) {
+               return other.contains(word) || word.contains(other) || other.contains(Reversed(word))
+                   || word.contains(Reversed(other));
+           });
+}
 
 struct Case {
     const char* name;
@@ -48,9 +64,14 @@ solver::PuzzleRequest Request(const Case& c, quint64 seed)
             if (w == c.words - 1)
                 length = std::clamp(left, 2, c.side);
         }
+        // A word the maker refuses (one read the same backwards, or one inside another) is drawn again:
+        // the figures are about the search.
         QString word;
-        for (int k = 0; k < length; ++k)
-            word += kLetters.at(random.bounded(int(kLetters.size())));
+        do {
+            word.clear();
+            for (int k = 0; k < length; ++k)
+                word += kLetters.at(random.bounded(int(kLetters.size())));
+        } while (!Usable(word, request.words));
         request.words << word;
         letters += length;
     }
@@ -58,6 +79,20 @@ solver::PuzzleRequest Request(const Case& c, quint64 seed)
     for (int k = 0; k < messageLetters; ++k)
         request.message += kLetters.at(random.bounded(int(kLetters.size())));
     return request;
+}
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The median and the largest of the times, which it sorts.
+std::pair<double, double> MedianAndWorst(std::vector<double>& times)
+{
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
 }
 
 }  // namespace
@@ -72,21 +107,25 @@ int main(int argc, char* argv[])
     };
     for (const Case& c : cases) {
         std::vector<double> times;
+        std::vector<double> processor;
         int made = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             const solver::PuzzleRequest request = Request(c, static_cast<quint64>(seed));
             QElapsedTimer timer;
+            const double started = ThreadMilliseconds();
             timer.start();
             const solver::MakeResult result = solver::PuzzleMaker::Make(request);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            processor.push_back(ThreadMilliseconds() - started);
             if (result.puzzle)
                 ++made;
             else if (seed <= 3)
                 std::printf("  seed %d: %s\n", seed, qPrintable(result.refusal));
         }
-        std::sort(times.begin(), times.end());
-        std::printf("%s: median %.1f ms, worst %.1f ms, %d of %d made\n", c.name, times[times.size() / 2], times.back(),
-                    made, seeds);
+        const auto [median, worst] = MedianAndWorst(times);
+        const auto [processorMedian, processorWorst] = MedianAndWorst(processor);
+        std::printf("%s: median %.1f ms, worst %.1f ms (processor time: %.1f ms, %.1f ms), %d of %d made\n", c.name,
+                    median, worst, processorMedian, processorWorst, made, seeds);
     }
     return 0;
 }

@@ -3,11 +3,14 @@
 
 #include "Fixtures.h"
 
+#include "files/Kvtml.h"
 #include "solver/Letters.h"
 #include "solver/Module1.h"
 #include "solver/PuzzleMaker.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -36,27 +39,60 @@ bool Apart(const QString& a, const QString& b)
     return !a.contains(b) && !b.contains(a) && !a.contains(Reversed(b)) && !b.contains(Reversed(a));
 }
 
-// The words a teacher would take: the shipped lesson in both languages and the solver's sample list.
-QStringList WordPool()
+// Words of one letter case as a puzzle holds them: at least three letters and nothing but letters.
+QStringList PuzzleWords(const QStringList& candidates)
 {
-    QStringList pool;
-    QFile lesson(QStringLiteral(LEXORA_SOURCE_DIR "/data/lessons/lekcia1.csv"));
-    if (lesson.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(lesson.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& line : lines.mid(1))
-            pool << line.trimmed().split(QLatin1Char(','));
-    }
-    QFile sample(QStringLiteral(LEXORA_SOURCE_DIR "/data/solver/slovnik.txt"));
-    if (sample.open(QIODevice::ReadOnly))
-        pool << QString::fromUtf8(sample.readAll())
-                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     QStringList words;
-    for (const QString& word : pool) {
+    for (const QString& word : candidates) {
         const QString trimmed = word.trimmed();
         if (trimmed.size() >= 3 && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isLetter(); }))
             words << trimmed;
     }
+    words.removeDuplicates();
     return words;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lesson shipped in the tree in both languages and the solver's sample list.
+QStringList TreeWords()
+{
+    QStringList words;
+    const QStringList lines =
+        QString::fromUtf8(FileBytes(QStringLiteral(LEXORA_SOURCE_DIR "/data/lessons/lekcia1.csv")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(1))
+        words << line.split(QLatin1Char(','));
+    words << QString::fromUtf8(FileBytes(QStringLiteral(LEXORA_SOURCE_DIR "/data/solver/slovnik.txt")))
+                 .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    return PuzzleWords(words);
+}
+
+// The lessons the run folder gets from KDE's word lists, in both languages, and the words of the sample
+// hangman game, read as the database tool reads them for those files; empty when the lists are not installed.
+QStringList KdeWords()
+{
+    const QString lists = QStringLiteral("/usr/share/apps/kvtml");
+    QStringList words;
+    files::KvtmlReader lessons(common::schema::FileKind::Vocabulary);
+    for (const QString list : {"easy", "medium", "hard"}) {
+        const QString english = QStringLiteral("%1/en/%2.kvtml").arg(lists, list);
+        const QString slovak = QStringLiteral("%1/sk/%2.kvtml").arg(lists, list);
+        if (QFile::exists(english) && QFile::exists(slovak))
+            lessons.ReadPair({FileBytes(english), english}, {FileBytes(slovak), slovak});
+    }
+    for (const QVariantList& row : lessons.Rows())
+        words << row.value(0).toString() << row.value(1).toString();
+    files::KvtmlReader hangman(common::schema::FileKind::Hangman);
+    for (const QFileInfo& list : QDir(lists + QStringLiteral("/en")).entryInfoList({QStringLiteral("*.kvtml")}))
+        hangman.Read(FileBytes(list.filePath()));
+    for (const QVariantList& row : hangman.Rows())
+        words << row.value(0).toString();
+    return PuzzleWords(words);
 }
 
 // The cells a placed word covers.
@@ -98,6 +134,7 @@ class TestMaker : public QObject {
     Q_OBJECT
 
 private slots:
+    void roundTripThroughTheSolver_data();
     void roundTripThroughTheSolver();
     void sameSeedSamePuzzle();
     void nestedWordsWhenAllowed();
@@ -150,34 +187,56 @@ QString TestMaker::Verify(const solver::Puzzle& puzzle, const PuzzleRequest& req
     return QString();
 }
 
+void TestMaker::roundTripThroughTheSolver_data()
+{
+    QTest::addColumn<QStringList>("pool");
+    QTest::addColumn<int>("firstSeed");
+    QTest::addColumn<int>("puzzles");
+    // The most of the grid the words may cover, in per cent, and the largest side.
+    QTest::addColumn<int>("cover");
+    QTest::addColumn<int>("largest");
+    QTest::newRow("lesson in the tree") << TreeWords() << 0 << 1000 << 50 << 30;
+    QTest::newRow("KDE lessons and hangman words") << KdeWords() << 1000 << 1000 << 50 << 30;
+    // Words on most of a small grid, which the maker packs from its most constrained cell. Not every such
+    // set of words fits: the maker may give up on one, but what it makes must hold.
+    QTest::newRow("packed grids") << TreeWords() + KdeWords() << 2000 << 100 << 75 << 12;
+}
+
 void TestMaker::roundTripThroughTheSolver()
 {
-    const QStringList pool = WordPool();
+    QFETCH(QStringList, pool);
+    QFETCH(int, firstSeed);
+    QFETCH(int, puzzles);
+    QFETCH(int, cover);
+    QFETCH(int, largest);
+    if (pool.isEmpty() && QString(QTest::currentDataTag()).startsWith(QLatin1String("KDE")))
+        QSKIP("Debian's kdeedu-kvtml-data is not installed");
     QVERIFY(pool.size() > 40);
-    constexpr int kPuzzles = 1000;
-    for (int seed = 0; seed < kPuzzles; ++seed) {
+    int madeCount = 0;
+    for (int seed = firstSeed; seed < firstSeed + puzzles; ++seed) {
         QRandomGenerator random(static_cast<quint32>(seed));
         PuzzleRequest request;
         request.seed = static_cast<quint64>(seed);
-        request.width = 8 + random.bounded(23);
-        request.height = 8 + random.bounded(23);
+        request.width = 8 + random.bounded(largest - 7);
+        request.height = 8 + random.bounded(largest - 7);
         request.directions = static_cast<DirectionSet>(seed % 3);
         request.keepDiacritics = (seed / 3) % 2 == 0;
         request.upperCase = (seed / 6) % 2 == 0;
-        request.timeLimitMs = 10000;
+        const bool packed = cover > 50;
+        request.timeLimitMs = packed ? 1000 : 10000;
 
         const int side = std::max(request.width, request.height);
-        const int wanted = 3 + random.bounded(8);
+        const int wanted = packed ? 60 : 3 + random.bounded(8);
         QStringList forms;
         int letters = 0;
         for (int tries = 0; tries < 200 && request.words.size() < wanted; ++tries) {
             const QString word = pool[random.bounded(int(pool.size()))];
             const QString form = PuzzleMaker::GridForm(word, request.keepDiacritics);
-            // Words on at most half of the grid, so that the message has room.
+            // Words on at most the given share of the grid, so that the message has room.
             // Three-letter words turn up by chance in a long message of random words too often to be put
             // in every such grid; a teacher's message is short.
             if (form.size() < 4 || form.size() > side || form == Reversed(form)
-                || 2 * (letters + form.size()) > request.width * request.height
+                || 100 * (letters + form.size()) > cover * request.width * request.height
                 || !std::all_of(forms.begin(), forms.end(), [&](const QString& f) { return Apart(f, form); }))
                 continue;
             request.words << word;
@@ -213,12 +272,18 @@ void TestMaker::roundTripThroughTheSolver()
         request.message = message;
 
         const solver::MakeResult made = PuzzleMaker::Make(request);
+        if (packed && !made.puzzle && made.refusal.startsWith(QStringLiteral("Slová sa nepodarilo rozložiť")))
+            continue;
+        ++madeCount;
         if (!made.puzzle)
             QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(made.refusal)));
         const QString fault = Verify(*made.puzzle, request);
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
     }
+    // A search that gave up on most packed grids would be broken; it may give up on some, the more so on a
+    // slow machine, since each has a second.
+    QVERIFY2(madeCount > puzzles / 4, qPrintable(QStringLiteral("%1 of %2 made").arg(madeCount).arg(puzzles)));
 }
 
 void TestMaker::sameSeedSamePuzzle()

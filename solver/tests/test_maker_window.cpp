@@ -4,11 +4,13 @@
 #include "Fixtures.h"
 #include "WindowDriver.h"
 
+#include "files/WordFiles.h"
 #include "solver/MainWindow.h"
 #include "solver/MakerWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,6 +49,9 @@ private slots:
 
     void makeSaveAndSolve();
     void wordsFromAFile();
+    void wordsFromALexoraFile_data();
+    void wordsFromALexoraFile();
+    void lexoraFileWithoutWords();
     void refusalShown_data();
     void refusalShown();
     void cancelStopsTheSearch();
@@ -153,6 +158,50 @@ void TestMakerWindow::wordsFromAFile()
     answerer_->ChooseFile(path);
     QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
     QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), QStringLiteral("čaj\nkôň\nľad\nokno"));
+}
+
+void TestMakerWindow::wordsFromALexoraFile_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("words");
+
+    // A Slovak word with two English meanings comes once; an empty entry not at all.
+    QTest::newRow("Slovak words") << "slovenské slová"
+                                  << "dom\nokno\nstôl";
+    QTest::newRow("English words") << "anglické slová"
+                                   << "house\nhome\nwindow";
+}
+
+void TestMakerWindow::wordsFromALexoraFile()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, words);
+    // A lesson as Lexora keeps it, under a name without the usual ending: the file's bytes tell.
+    const QString path = dir_.filePath(QStringLiteral("lekcia-%1.db").arg(QTest::currentDataTag()));
+    files::CreateFile(path, files::FileKind::Vocabulary,
+                      {{"house", "dom"}, {"home", "dom"}, {"window", "okno"}, {"", "stôl"}});
+    auto* choice = Find<QComboBox>(Maker(), "LexoraColumn");
+    choice->setCurrentIndex(choice->findText(column));
+    QCOMPARE(choice->currentText(), column);
+    answerer_->ChooseFile(path);
+    QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
+    QCOMPARE(Find<QPlainTextEdit>(Maker(), "WordsEdit")->toPlainText(), words);
+    QCOMPARE(answerer_->Messages(), QStringList());
+}
+
+void TestMakerWindow::lexoraFileWithoutWords()
+{
+    // A hangman file of Lexora is a database too, but holds no word pairs: the teacher is told, and
+    // the words typed so far stay.
+    const QString path = dir_.filePath(QStringLiteral("slova.man"));
+    files::CreateFile(path, files::FileKind::Hangman, {{"pes", "zviera"}});
+    auto* edit = Find<QPlainTextEdit>(Maker(), "WordsEdit");
+    edit->setPlainText(QStringLiteral("okno"));
+    answerer_->ChooseFile(path);
+    QTest::mouseClick(Button("LoadWords"), Qt::LeftButton);
+    QCOMPARE(answerer_->Messages(),
+             QStringList(QStringLiteral("Súbor „%1“ nie je súbor Lexora: nemá tabuľku slov „Anglictina“.").arg(path)));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("okno"));
 }
 
 void TestMakerWindow::refusalShown_data()

@@ -269,7 +269,7 @@ void TestWindowPlaces::vortanaMaker()
         QVERIFY2(control->width() >= needed.width() && control->height() >= needed.height(),
                  qPrintable(control->objectName()));
     }
-    QCOMPARE(controls, 22);
+    QCOMPARE(controls, 23);
     SaveScreen(maker, QStringLiteral("vortana-maker"));
 }
 
