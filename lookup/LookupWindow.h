@@ -49,6 +49,8 @@ public:
     // Speaks through `speaker` (the trainer's, which reports its own problems) with English as chosen.
     void SetSpeech(speech::Speaker* speaker, speech::Accent accent, speech::Pace pace);
 
+    // Writes every edit not yet stored, with no question.
+    void StoreEdits();
     // Writes what is pending before the window ends; when that fails the user chooses to try again, to
     // keep the window open (false) or to end without it. The trainer asks it before the program ends.
     bool StoreBeforeTheEnd();
@@ -77,8 +79,6 @@ private:
     void Data1StoreFailed(const QString& message);
     void ModelSearching(bool searching);
 
-    // Writes every edit not yet stored, with no question: the window is going anyway.
-    void StoreEdits();
     // Refreshes the record source; a failure is shown in the grid's caption bar.
     void RefreshData();
     void ShowProblem(const QString& problem);
