@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Lexora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+// A lesson's own password for the answer peek, kept as a salted hash in a small table of the lesson
+// file's own; the word table is untouched, so older files and readers keep working. The password itself
+// is never stored. Every function throws common::DataError with a message for the user when the file
+// cannot be read or written.
+namespace files {
+
+bool HasLessonPassword(const QString& path);
+// Whether `typed` is the lesson's password; false for a lesson without one.
+bool LessonPasswordMatches(const QString& path, const QString& typed);
+// Sets or replaces the password, in one transaction.
+void SetLessonPassword(const QString& path, const QString& password);
+// Removes the password; the lesson behaves as one that never had it.
+void RemoveLessonPassword(const QString& path);
+
+}  // namespace files
