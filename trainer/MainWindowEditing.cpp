@@ -102,7 +102,7 @@ void MainWindow::PeekAnswer()
         return;
     }
     // The typed password is only ever handed to the hash comparison.
-    if (!peekPassword_.Matches(common::AskText(this, texts::kTitle, kPasswordPrompt)))
+    if (!peekPassword_.Matches(common::AskPassword(this, texts::kTitle, kPasswordPrompt)))
         return;
     odpoved->show();
     Command12->show();

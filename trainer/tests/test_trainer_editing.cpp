@@ -492,6 +492,7 @@ void TrainerEditingTest::peek()
     QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("input"));
     QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
     QCOMPARE(fixture.answerer.seen[0].text, kPrompt);
+    QVERIFY(fixture.answerer.seen[0].masked);  // never shown on the class projector
     QCOMPARE(fixture.Shown("odpoved"), shown);
     QCOMPARE(fixture.Shown("Command12"), shown);
     QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slnko"));
