@@ -102,6 +102,9 @@ private:
     void ApplyTheme(const Theme& theme);
     void ColourExerciseWindows(const QColor& background);
 
+    // Printing the lesson: its own window over the open file.
+    void PrintLesson();
+
     // Speech.
     void BuildSpeechMenu();
     void LoadSpeechChoice();
@@ -189,6 +192,7 @@ private:
 
     QMenu* file = nullptr;
     QAction* open = nullptr;
+    QAction* tlac = nullptr;
     QAction* end = nullptr;
     QMenu* soft = nullptr;
     QAction* begin = nullptr;
