@@ -12,6 +12,7 @@ namespace tools {
     X(Import)              \
     X(Export)              \
     X(Info)                \
+    X(Check)               \
     X(Upgrade)             \
     X(Kvtml)               \
     X(Freedict)            \
