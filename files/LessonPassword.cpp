@@ -14,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace files {
 
 using common::FileAccess;
@@ -46,7 +48,8 @@ QString FindTable(SqliteFile& file)
     return common::FindName(file.Names(QStringLiteral("table")), Table());
 }
 
-common::PasswordHash ReadStored(SqliteFile& file, const QString& table)
+// The stored hash, or nothing when it cannot be checked.
+std::optional<common::PasswordHash> ReadUsable(SqliteFile& file, const QString& table)
 {
     QSqlQuery query(file.Db());
     query.setForwardOnly(true);
@@ -64,13 +67,21 @@ common::PasswordHash ReadStored(SqliteFile& file, const QString& table)
     }
     if (query.lastError().isValid())
         file.Fail(common::FileProblem::Kind::CannotRead, table, query.lastError());
-    if (rows != 1 || !isNumber || !common::IsUsable(stored, kLessonPasswordMaxRounds)) {
+    if (rows != 1 || !isNumber || !common::IsUsable(stored, kLessonPasswordMaxRounds))
+        return std::nullopt;
+    return stored;
+}
+
+common::PasswordHash ReadStored(SqliteFile& file, const QString& table)
+{
+    const std::optional<common::PasswordHash> stored = ReadUsable(file, table);
+    if (!stored) {
         Fail(file,
              QCoreApplication::translate("files",
                                          "the lesson's password is damaged and unlocks nothing; "
                                          "set a new one or remove it"));
     }
-    return stored;
+    return *stored;
 }
 
 // Opens a lesson for writing its password: a file with the word-pair table, checked first.
@@ -112,6 +123,13 @@ bool HasLessonPassword(const QString& path)
 {
     SqliteFile file = OpenWordFile(path, FileAccess::Read);
     return !FindTable(file).isEmpty();
+}
+
+bool LessonPasswordIsDamaged(const QString& path)
+{
+    SqliteFile file = OpenWordFile(path, FileAccess::Read);
+    const QString table = FindTable(file);
+    return !table.isEmpty() && !ReadUsable(file, table);
 }
 
 bool LessonPasswordMatches(const QString& path, const QString& typed)

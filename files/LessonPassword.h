@@ -21,6 +21,9 @@ inline constexpr auto kLessonPasswordTable = "LessonPassword";
 
 // Whether the lesson carries a password, sound or damaged.
 bool HasLessonPassword(const QString& path);
+// Whether the lesson carries a password that cannot be checked: it unlocks nothing, and only setting a
+// new one or removing it mends it.
+bool LessonPasswordIsDamaged(const QString& path);
 // Whether `typed` is the lesson's password; false for a lesson without one. A stored password that
 // cannot be checked (cut short, edited by hand, too many rounds) throws, so that it never unlocks.
 bool LessonPasswordMatches(const QString& path, const QString& typed);

@@ -18,6 +18,7 @@ namespace tools {
     X(Freedict)            \
     X(Dictation)           \
     X(PeekPassword)        \
+    X(LessonPassword)      \
     X(Help)                \
     /* end of the list */
 

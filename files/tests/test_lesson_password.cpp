@@ -77,6 +77,7 @@ void LessonPasswordTest::setMatchesReplacesAndRemoves()
 
     files::SetLessonPassword(lesson_, QStringLiteral("Tajné heslo"));
     QVERIFY(files::HasLessonPassword(lesson_));
+    QVERIFY(!files::LessonPasswordIsDamaged(lesson_));
     QVERIFY(files::LessonPasswordMatches(lesson_, QStringLiteral("Tajné heslo")));
     QVERIFY(!files::LessonPasswordMatches(lesson_, QStringLiteral("tajné heslo")));
     QVERIFY(!files::LessonPasswordMatches(lesson_, QStringLiteral("Tajne heslo")));
@@ -142,9 +143,11 @@ void LessonPasswordTest::damagedPasswordUnlocksNothing()
     files::SetLessonPassword(lesson_, QStringLiteral("heslo"));
     testsupport::ExecSql(lesson_, {change});
     QVERIFY(files::HasLessonPassword(lesson_));
+    QVERIFY(files::LessonPasswordIsDamaged(lesson_));
     QVERIFY(Throws([&] { files::LessonPasswordMatches(lesson_, QStringLiteral("heslo")); }));
     // A new password mends it.
     files::SetLessonPassword(lesson_, QStringLiteral("nové"));
+    QVERIFY(!files::LessonPasswordIsDamaged(lesson_));
     QVERIFY(files::LessonPasswordMatches(lesson_, QStringLiteral("nové")));
 }
 
