@@ -91,6 +91,7 @@ private:
     void DeleteRecord();
     void LeaveEditMode();
     void PeekAnswer();
+    void ShowPeekedAnswer();
     void HideAnswer();
 
     // Settings and colour themes.
