@@ -9,7 +9,6 @@
 #include "Texts.h"
 
 #include "common/DataControl.h"
-#include "common/desktop/HelpPage.h"
 
 #include <QFileInfo>
 
@@ -26,7 +25,6 @@ void MainWindow::PrintLesson()
     auto* window =
         new PrintWindow(QFileInfo(datPublishers->DatabaseName()).absoluteFilePath(), Frame4->FromEnglish(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    desktop::SetHelpPage(window, QStringLiteral("ucitel.htm"));
     // Modal to this window, so that neither the lesson nor the direction changes under it.
     window->open();
 }

@@ -6,6 +6,7 @@
 #include "Texts.h"
 
 #include "common/DataError.h"
+#include "common/desktop/HelpPage.h"
 #include "common/widgets/Messages.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace trainer {
@@ -26,6 +28,7 @@ namespace trainer {
 namespace {
 
 const QString kCaption = QStringLiteral("Tlač lekcie");
+const QString kHelpPage = QStringLiteral("ucitel.htm");
 const QString kLesson = QStringLiteral("Lekcia „%1“, otázky %2.");
 const QString kFromEnglish = QStringLiteral("z angličtiny do slovenčiny");
 const QString kFromSlovak = QStringLiteral("zo slovenčiny do angličtiny");
@@ -73,6 +76,11 @@ PrintWindow::PrintWindow(QString lessonPath, bool fromEnglish, QWidget* parent)
     layout->addWidget(what);
     layout->addWidget(Shuffle);
     layout->addWidget(buttons);
+
+    // The help key works here as in the main window, with the teacher's page.
+    desktop::SetHelpPage(this, kHelpPage);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [] { desktop::ShowHelpPage(kHelpPage); });
 
     // "Tlačiť…" leaves the window open, so that a test sheet can follow the word list.
     connect(PrintButton, &QPushButton::clicked, this, &PrintWindow::PrintClick);
