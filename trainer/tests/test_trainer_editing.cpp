@@ -40,6 +40,13 @@ QList<QVariantList> ThreeWords()
     return {Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda")};
 }
 
+// The user's own peek password, as "dbtool peek-password" sets it; the reason when it cannot be set.
+QString SetUserPassword(const QString& password)
+{
+    QString error;
+    return trainer::PeekPassword().Set(password, &error) ? QString() : error;
+}
+
 void ForgetPeekPassword()
 {
     QFile::remove(trainer::PeekPassword::DefaultSettingsPath());
@@ -596,9 +603,8 @@ void TrainerEditingTest::peekOnALessonWithItsOwnPassword()
 {
     QFETCH(QString, typed);
     QFETCH(bool, shown);
-    trainer::PeekPassword password;
-    QString error;
-    QVERIFY2(password.Set(QStringLiteral("Čaj o piatej"), &error), qPrintable(error));
+    const QString problem = SetUserPassword(QStringLiteral("Čaj o piatej"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     Fixture fixture;
     const QString lesson = fixture.Vocabulary(QStringLiteral("zvieratá.ang"), ThreeWords());
     files::SetLessonPassword(lesson, QStringLiteral("Pes a mačka"));
@@ -623,9 +629,8 @@ void TrainerEditingTest::peekOnALessonWithItsOwnPassword()
 // lesson meanwhile (by the database tool) counts at the next "Pomoc", and one removed frees it again.
 void TrainerEditingTest::lessonPasswordIsReadEachTime()
 {
-    trainer::PeekPassword password;
-    QString error;
-    QVERIFY2(password.Set(QStringLiteral("Čaj o piatej"), &error), qPrintable(error));
+    const QString problem = SetUserPassword(QStringLiteral("Čaj o piatej"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     Fixture fixture;
     const QString locked = fixture.Vocabulary(QStringLiteral("zamknutá.ang"), ThreeWords());
     files::SetLessonPassword(locked, QStringLiteral("Pes a mačka"));

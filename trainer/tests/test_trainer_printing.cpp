@@ -89,6 +89,26 @@ bool PrintPdf(const LessonSheet& sheet, const SheetOptions& options, const QStri
     return sheet.Print(printer, options, reason);
 }
 
+// Prints the sheet to a PDF and reads it back; nothing, and the reason, when either fails.
+std::optional<QString> PrintAndRead(const LessonSheet& sheet, const SheetOptions& options, const QString& pdf,
+                                    QString* reason)
+{
+    if (!PrintPdf(sheet, options, pdf, reason))
+        return std::nullopt;
+    std::optional<QString> text = testsupport::PdfText(pdf);
+    if (!text)
+        *reason = QStringLiteral("pdftotext cannot read ") + pdf;
+    return text;
+}
+
+SheetOptions Options(SheetKind kind, bool fromEnglish = true)
+{
+    SheetOptions options;
+    options.kind = kind;
+    options.fromEnglish = fromEnglish;
+    return options;
+}
+
 // What a pupil sees on the paper: the questions of the direction, and the answers.
 QStringList Questions(bool fromEnglish)
 {
@@ -149,14 +169,11 @@ void TrainerPrintingTest::sheetOnPaper()
     QFETCH(bool, test);
     QFETCH(bool, fromEnglish);
     const LessonSheet sheet(QStringLiteral("zvieratá.ang"), Words());
-    SheetOptions options;
-    options.kind = test ? SheetKind::Test : SheetKind::WordList;
-    options.fromEnglish = fromEnglish;
-    const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
     QString reason;
-    QVERIFY2(PrintPdf(sheet, options, pdf, &reason), qPrintable(reason));
-    const std::optional<QString> text = testsupport::PdfText(pdf);
-    QVERIFY(text);
+    const std::optional<QString> text =
+        PrintAndRead(sheet, Options(test ? SheetKind::Test : SheetKind::WordList, fromEnglish),
+                     dir_.filePath(QStringLiteral("sheet.pdf")), &reason);
+    QVERIFY2(text, qPrintable(reason));
     const QStringList tokens = Tokens(*text);
     QVERIFY2(tokens.contains(QStringLiteral("zvieratá.ang")), qPrintable(*text));
     for (const QString& question : Questions(fromEnglish))
@@ -192,16 +209,13 @@ void TrainerPrintingTest::shuffleChangesTheOrderNotTheSet()
 {
     QFETCH(bool, test);
     const LessonSheet sheet(QStringLiteral("lekcia.ang"), Words());
-    SheetOptions options;
-    options.kind = test ? SheetKind::Test : SheetKind::WordList;
-    options.fromEnglish = true;
+    SheetOptions options = Options(test ? SheetKind::Test : SheetKind::WordList);
     options.shuffled = true;
     options.seed = 7;
-    const QString pdf = dir_.filePath(QStringLiteral("shuffled.pdf"));
     QString reason;
-    QVERIFY2(PrintPdf(sheet, options, pdf, &reason), qPrintable(reason));
-    const std::optional<QString> text = testsupport::PdfText(pdf);
-    QVERIFY(text);
+    const std::optional<QString> text =
+        PrintAndRead(sheet, options, dir_.filePath(QStringLiteral("shuffled.pdf")), &reason);
+    QVERIFY2(text, qPrintable(reason));
     const QStringList tokens = Tokens(*text);
     QList<std::pair<qsizetype, QString>> printed;
     for (const QString& word : kEnglish) {
@@ -237,13 +251,10 @@ void TrainerPrintingTest::longLessonRepeatsTheHeadings()
 {
     const LessonSheet sheet(QStringLiteral("dlhá.ang"), Words());
     for (const SheetKind kind : {SheetKind::WordList, SheetKind::Test}) {
-        SheetOptions options;
-        options.kind = kind;
         const QString pdf = dir_.filePath(QStringLiteral("long.pdf"));
         QString reason;
-        QVERIFY2(PrintPdf(sheet, options, pdf, &reason), qPrintable(reason));
-        const std::optional<QString> text = testsupport::PdfText(pdf);
-        QVERIFY(text);
+        const std::optional<QString> text = PrintAndRead(sheet, Options(kind), pdf, &reason);
+        QVERIFY2(text, qPrintable(reason));
         const int pages = PageCount(*text);
         QVERIFY2(pages >= 2, qPrintable(*text));
         for (int page = 1; page <= pages; ++page) {
