@@ -9,6 +9,8 @@
 #include <QBrush>
 #include <QFileInfo>
 #include <QFont>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -17,6 +19,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <vector>
 
 namespace trainer {
 
@@ -43,6 +46,7 @@ const QString kFromEnglish = QStringLiteral("z angličtiny do slovenčiny");
 const QString kFromSlovak = QStringLiteral("zo slovenčiny do angličtiny");
 const QString kNameAndScore = QStringLiteral("Meno: ______________________________      Body: ______ / %1");
 const QString kPageNumber = QStringLiteral("Strana %1 z %2");
+const QString kNoChosenPage = QStringLiteral("zvolené strany nie sú v lekcii, tá má strán: %1.");
 const QString kCannotBegin = QStringLiteral("tlačiareň alebo súbor sa nedá otvoriť.");
 const QString kCannotAddPage = QStringLiteral("tlačiareň alebo súbor neprijal ďalšiu stranu.");
 const QString kCannotFinish = QStringLiteral("tlačiareň alebo súbor neprijal poslednú stranu.");
@@ -76,6 +80,25 @@ void WriteCell(QTextTable& table, int row, int column, const QString& text, cons
 {
     QTextCursor cell = table.cellAt(row, column).firstCursorPosition();
     cell.insertText(text, format);
+}
+
+// Draws one page of the laid-out sheet, `page` counted from 1, with its number below.
+void DrawPage(QPainter& painter, const QTextDocument& sheet, const QSizeF& body, qreal footer, int page, int pages)
+{
+    // The page's slice of the long laid-out sheet, shifted to the top of the paper.
+    const QRectF slice(0, (page - 1) * body.height(), body.width(), body.height());
+    painter.save();
+    painter.translate(0, -slice.top());
+    painter.setClipRect(slice);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = slice;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    sheet.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    painter.setFont(SheetFont(kFooterPoints));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignCenter, kPageNumber.arg(page).arg(pages));
 }
 
 }  // namespace
@@ -145,44 +168,56 @@ std::unique_ptr<QTextDocument> LessonSheet::Document(const SheetOptions& options
     return document;
 }
 
-bool LessonSheet::Print(QPagedPaintDevice& device, const SheetOptions& options, QString* reason) const
+bool LessonSheet::Print(QPagedPaintDevice& device, const SheetOptions& options, QString* reason, int copies) const
 {
-    const std::unique_ptr<QTextDocument> document = Document(options);
+    // Laid out for the device, so that the points of the fonts are the device's points; each copy in an
+    // order of its own when the words are shuffled.
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const qreal footer = device.logicalDpiY() * kFooterInches;
+    const QSizeF body(area.width(), area.height() - footer);
+    std::vector<std::unique_ptr<QTextDocument>> sheets;
+    for (int copy = 0; copy < copies; ++copy) {
+        SheetOptions copyOptions = options;
+        copyOptions.seed = options.seed + quint32(copy);
+        sheets.push_back(Document(copyOptions));
+        sheets.back()->documentLayout()->setPaintDevice(&device);
+        sheets.back()->setPageSize(body);
+    }
+    // The pages chosen in the print dialog, counted in each copy; none chosen is all of them.
+    const QPageRanges chosen = device.pageRanges();
+    const auto isChosen = [&chosen](int page) { return chosen.isEmpty() || chosen.contains(page); };
+    const auto hasChosenPage = [&isChosen](const std::unique_ptr<QTextDocument>& sheet) {
+        for (int page = 1; page <= sheet->pageCount(); ++page) {
+            if (isChosen(page))
+                return true;
+        }
+        return false;
+    };
+    // Refused before anything is printed: a printer would give out a blank sheet.
+    if (std::none_of(sheets.begin(), sheets.end(), hasChosenPage)) {
+        *reason = kNoChosenPage.arg(sheets.empty() ? 0 : sheets.front()->pageCount());
+        return false;
+    }
+
     QPainter painter;
     if (!painter.begin(&device)) {
         *reason = kCannotBegin;
         return false;
     }
-    // Laid out for the device, so that the points of the fonts are the device's points.
-    QAbstractTextDocumentLayout* layout = document->documentLayout();
-    layout->setPaintDevice(&device);
-    const QRectF area = painter.viewport();
-    const qreal footer = device.logicalDpiY() * kFooterInches;
-    const QSizeF body(area.width(), area.height() - footer);
-    document->setPageSize(body);
-    const int pages = document->pageCount();
-
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage()) {
-            painter.end();
-            *reason = kCannotAddPage;
-            return false;
+    bool first = true;
+    for (const std::unique_ptr<QTextDocument>& sheet : sheets) {
+        const int count = sheet->pageCount();
+        for (int page = 1; page <= count; ++page) {
+            if (!isChosen(page))
+                continue;
+            if (!first && !device.newPage()) {
+                painter.end();
+                *reason = kCannotAddPage;
+                return false;
+            }
+            first = false;
+            DrawPage(painter, *sheet, body, footer, page, count);
         }
-        // The page's slice of the long laid-out document, shifted to the top of the paper.
-        const QRectF slice(0, page * body.height(), body.width(), body.height());
-        painter.save();
-        painter.translate(0, -slice.top());
-        painter.setClipRect(slice);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = slice;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        layout->draw(&painter, context);
-        painter.restore();
-
-        painter.setFont(SheetFont(kFooterPoints));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, body.height(), body.width(), footer), Qt::AlignCenter,
-                         kPageNumber.arg(page + 1).arg(pages));
     }
     if (!painter.end()) {
         *reason = kCannotFinish;

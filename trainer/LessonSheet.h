@@ -48,9 +48,11 @@ public:
     QList<SheetWord> Order(const SheetOptions& options) const;
     // The sheet's text and table, before it is laid out on pages.
     std::unique_ptr<QTextDocument> Document(const SheetOptions& options) const;
-    // Lays the sheet out on the device's pages and draws them; false with a Slovak reason when the
-    // device will not take them (a PDF that cannot be written, a printer gone).
-    bool Print(QPagedPaintDevice& device, const SheetOptions& options, QString* reason) const;
+    // Lays the sheet out on the device's pages and draws the ones its page ranges choose (all without
+    // ranges), `copies` times over, a shuffled sheet in a new order each time (options.seed, then one
+    // more for each copy). False with a Slovak reason when no page is chosen or the device will not take
+    // the pages (a PDF that cannot be written, a printer gone).
+    bool Print(QPagedPaintDevice& device, const SheetOptions& options, QString* reason, int copies = 1) const;
 
 private:
     QString title_;

@@ -67,7 +67,7 @@ PrintWindow::PrintWindow(QString lessonPath, bool fromEnglish, QWidget* parent)
     Shuffle = Named(new QCheckBox(QStringLiteral("Za&miešať poradie slov")), "Shuffle");
 
     auto* buttons = new QDialogButtonBox;
-    PrintButton = Named(buttons->addButton(QStringLiteral("&Tlačiť…"), QDialogButtonBox::AcceptRole), "PrintButton");
+    PrintButton = Named(buttons->addButton(QStringLiteral("T&lačiť…"), QDialogButtonBox::AcceptRole), "PrintButton");
     CloseButton = Named(buttons->addButton(QStringLiteral("Za&vrieť"), QDialogButtonBox::RejectRole), "CloseButton");
     PrintButton->setDefault(true);
 
@@ -118,8 +118,11 @@ bool PrintWindow::PrintTo(QPrinter& printer)
             common::ShowMessage(this, texts::kTitle, kNoWords.arg(name));
             return false;
         }
+        // The copies are printed here, so that each shuffled one has an order of its own.
+        const int copies = printer.copyCount();
+        printer.setCopyCount(1);
         QString reason;
-        if (sheet.Print(printer, Options(), &reason))
+        if (sheet.Print(printer, Options(), &reason, copies))
             return true;
         const QString file = printer.outputFileName();
         common::ShowMessage(

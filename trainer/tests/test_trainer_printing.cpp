@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,13 +82,15 @@ int PageCount(const QString& text)
 }
 
 // Prints the sheet as a PDF, as the print dialog's "Print to File (PDF)" does.
-bool PrintPdf(const LessonSheet& sheet, const SheetOptions& options, const QString& pdf, QString* reason)
+bool PrintPdf(const LessonSheet& sheet, const SheetOptions& options, const QString& pdf, QString* reason,
+              const QPageRanges& pages = {}, int copies = 1)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    return sheet.Print(printer, options, reason);
+    printer.setPageRanges(pages);
+    return sheet.Print(printer, options, reason, copies);
 }
 
 // Prints the sheet to a PDF and reads it back; nothing, and the reason, when either fails.
@@ -132,6 +136,8 @@ private slots:
     void shuffleChangesTheOrderNotTheSet_data();
     void shuffleChangesTheOrderNotTheSet();
     void longLessonRepeatsTheHeadings();
+    void copiesInOrdersOfTheirOwn();
+    void chosenPagesOnly();
     void lessonFromItsFile();
     void unwritablePdfIsRefused();
 
@@ -270,6 +276,62 @@ void TrainerPrintingTest::longLessonRepeatsTheHeadings()
     }
 }
 
+// Each copy of a shuffled test has an order of its own, so that neighbours' sheets differ.
+void TrainerPrintingTest::copiesInOrdersOfTheirOwn()
+{
+    const LessonSheet sheet(QStringLiteral("lekcia.ang"), Words(10));
+    SheetOptions options = Options(SheetKind::Test);
+    options.shuffled = true;
+    options.seed = 3;
+    const QString pdf = dir_.filePath(QStringLiteral("copies.pdf"));
+    QString reason;
+    QVERIFY2(PrintPdf(sheet, options, pdf, &reason, {}, 3), qPrintable(reason));
+    const std::optional<QString> text = testsupport::PdfText(pdf);
+    QVERIFY(text);
+    QCOMPARE(PageCount(*text), 3);
+    const QSet<QString> lesson(kEnglish.begin(), kEnglish.begin() + 10);
+    QSet<QStringList> orders;
+    for (int page = 1; page <= 3; ++page) {
+        const std::optional<QString> onPage = testsupport::PdfText(pdf, page);
+        QVERIFY(onPage);
+        QStringList order;
+        for (const QString& token : Tokens(*onPage)) {
+            if (lesson.contains(token))
+                order << token;
+        }
+        QCOMPARE(order.size(), lesson.size());
+        QCOMPARE(QSet<QString>(order.begin(), order.end()), lesson);
+        QVERIFY2(onPage->contains(QStringLiteral("Strana 1 z 1")), qPrintable(*onPage));
+        orders.insert(order);
+    }
+    QCOMPARE(orders.size(), 3);
+}
+
+// The pages chosen in the print dialog are the ones printed; a choice past the lesson's end is refused
+// before anything is printed.
+void TrainerPrintingTest::chosenPagesOnly()
+{
+    const LessonSheet sheet(QStringLiteral("lekcia.ang"), Words());
+    const QString pdf = dir_.filePath(QStringLiteral("second.pdf"));
+    QPageRanges second;
+    second.addPage(2);
+    QString reason;
+    QVERIFY2(PrintPdf(sheet, Options(SheetKind::WordList), pdf, &reason, second), qPrintable(reason));
+    const std::optional<QString> text = testsupport::PdfText(pdf);
+    QVERIFY(text);
+    QCOMPARE(PageCount(*text), 1);
+    QVERIFY2(text->contains(QStringLiteral("Strana 2 z 2")), qPrintable(*text));
+    QVERIFY(Tokens(*text).contains(kEnglish.last()));
+    QVERIFY(!Tokens(*text).contains(kEnglish.first()));
+
+    QPageRanges past;
+    past.addPage(5);
+    const QString none = dir_.filePath(QStringLiteral("none.pdf"));
+    QVERIFY(!PrintPdf(sheet, Options(SheetKind::WordList), none, &reason, past));
+    QVERIFY2(reason.contains(u'2'), qPrintable(reason));
+    QVERIFY(!QFile::exists(none));
+}
+
 void TrainerPrintingTest::lessonFromItsFile()
 {
     Fixture fixture;
@@ -319,11 +381,11 @@ void TrainerPrintingTest::printWithoutALesson()
 
 namespace {
 
-// Answers the print dialog as a user does: "Print to File (PDF)" chosen, the file's name typed, and
-// the dialog's own OK clicked; or Cancel, when `pdf` is empty.
+// Answers the print dialog as a user does: "Print to File (PDF)" chosen, the file's name typed, the
+// number of copies set, and the dialog's own OK clicked; or Cancel, when `pdf` is empty.
 class PrintDialogAnswerer : public QObject {
 public:
-    explicit PrintDialogAnswerer(QString pdf) : pdf_(std::move(pdf))
+    explicit PrintDialogAnswerer(QString pdf, int copies = 1) : pdf_(std::move(pdf)), copies_(copies)
     {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, &PrintDialogAnswerer::Poll);
@@ -356,10 +418,18 @@ private:
         }
         printers->setCurrentIndex(toFile);
         name->setText(pdf_);
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (!copies) {
+            problem = QStringLiteral("no number of copies");
+            dialog->reject();
+            return;
+        }
+        copies->setValue(copies_);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     }
 
     QString pdf_;
+    int copies_;
     QTimer timer_;
 };
 
@@ -378,9 +448,10 @@ void TrainerPrintingTest::printThroughTheDialog_data()
     QTest::addColumn<bool>("test");
     QTest::addColumn<bool>("fromEnglish");
     QTest::addColumn<bool>("shuffled");
-    QTest::newRow("word list, from Slovak") << false << false << false;
-    QTest::newRow("test, from English, shuffled") << true << true << true;
-    QTest::newRow("test, from Slovak") << true << false << false;
+    QTest::addColumn<int>("copies");
+    QTest::newRow("word list, from Slovak") << false << false << false << 1;
+    QTest::newRow("test, from English, shuffled, two copies") << true << true << true << 2;
+    QTest::newRow("test, from Slovak") << true << false << false << 1;
 }
 
 // The teacher opens a lesson, chooses the sheet in the window of "Tlačiť…" and prints it to a PDF
@@ -390,6 +461,7 @@ void TrainerPrintingTest::printThroughTheDialog()
     QFETCH(bool, test);
     QFETCH(bool, fromEnglish);
     QFETCH(bool, shuffled);
+    QFETCH(int, copies);
     Fixture fixture;
     fixture.WriteSetup(fromEnglish ? "0\r\n3\r\n\r\n" : "1\r\n3\r\n\r\n");
     fixture.StartWith(QStringLiteral("lekcia.ang"), Rows());
@@ -397,7 +469,7 @@ void TrainerPrintingTest::printThroughTheDialog()
     auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->isModal() || window->windowModality() != Qt::NonModal);
+    QCOMPARE(window->windowModality(), Qt::WindowModal);
     const QString label = window->findChild<QLabel*>(QStringLiteral("LessonLabel"))->text();
     QVERIFY2(label.contains(QStringLiteral("lekcia.ang")), qPrintable(label));
     QVERIFY2(label.contains(fromEnglish ? QStringLiteral("z angličtiny") : QStringLiteral("zo slovenčiny")),
@@ -408,7 +480,7 @@ void TrainerPrintingTest::printThroughTheDialog()
 
     const QString pdf = fixture.Path(QStringLiteral("vytlačené.pdf"));
     fixture.answerer.Clear();
-    PrintDialogAnswerer answerer(pdf);
+    PrintDialogAnswerer answerer(pdf, copies);
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PrintButton")), Qt::LeftButton);
     QVERIFY(answerer.seen);
     QVERIFY2(answerer.problem.isEmpty(), qPrintable(answerer.problem));
@@ -419,7 +491,7 @@ void TrainerPrintingTest::printThroughTheDialog()
     const QStringList tokens = Tokens(*text);
     QList<qsizetype> places;
     for (const QString& question : Questions(fromEnglish)) {
-        QVERIFY2(tokens.contains(question), qPrintable(question));
+        QCOMPARE(tokens.count(question), copies);
         places << tokens.indexOf(question);
     }
     for (const QString& answer : Answers(fromEnglish))
@@ -446,6 +518,8 @@ void TrainerPrintingTest::cancelledDialogPrintsNothing()
     QVERIFY(answerer.seen);
     QVERIFY(fixture.answerer.seen.isEmpty());
     QVERIFY(window->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.ExerciseWindow("PrintWindow"));
 }
 
 // A word typed into the question box and not yet stored is on the sheet, as it is on the screen.
