@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,7 @@ private slots:
     void cancelledDialogPrintsNothing();
     void unsavedEditIsPrinted();
     void lessonGoneMeanwhileIsReported();
+    void refusedFileIsReported();
 
 private:
     QTemporaryDir dir_;
@@ -328,7 +330,7 @@ void TrainerPrintingTest::chosenPagesOnly()
     past.addPage(5);
     const QString none = dir_.filePath(QStringLiteral("none.pdf"));
     QVERIFY(!PrintPdf(sheet, Options(SheetKind::WordList), none, &reason, past));
-    QVERIFY2(reason.contains(u'2'), qPrintable(reason));
+    QCOMPARE(reason, QStringLiteral("zvolené strany v lekcii nie sú (počet strán: 2)."));
     QVERIFY(!QFile::exists(none));
 }
 
@@ -564,6 +566,26 @@ void TrainerPrintingTest::lessonGoneMeanwhileIsReported()
     QVERIFY2(fixture.answerer.Messages().first().contains(QStringLiteral("lekcia.ang")),
              qPrintable(fixture.answerer.Messages().first()));
     QVERIFY(!QFile::exists(pdf));
+}
+
+// A PDF that cannot be written is said, with its name; the window stays for another try.
+void TrainerPrintingTest::refusedFileIsReported()
+{
+    Fixture fixture;
+    fixture.StartWith(QStringLiteral("lekcia.ang"), Rows(5));
+    fixture.Action("tlac")->trigger();
+    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    QVERIFY(window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = fixture.Path(QStringLiteral("nie je/test.pdf"));
+    printer.setOutputFileName(pdf);
+    fixture.answerer.Clear();
+    QVERIFY(!window->PrintTo(printer));
+    QCOMPARE(fixture.answerer.Messages(),
+             QStringList{QStringLiteral("Do súboru „%1“ sa nepodarilo tlačiť: tlačiareň alebo súbor sa nedá otvoriť.")
+                             .arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TrainerPrintingTest)
