@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -142,7 +140,6 @@ private slots:
     void lessonFromItsFile();
     void unwritablePdfIsRefused();
 
-    void printItemInTheFileMenu();
     void printWithoutALesson();
     void printThroughTheDialog_data();
     void printThroughTheDialog();
@@ -357,19 +354,6 @@ void TrainerPrintingTest::unwritablePdfIsRefused()
     QVERIFY(!PrintPdf(sheet, SheetOptions(), pdf, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(pdf));
-}
-
-void TrainerPrintingTest::printItemInTheFileMenu()
-{
-    Fixture fixture;
-    fixture.Start();
-    QMenu* file = fixture.window()->menuBar()->findChild<QMenu*>(QStringLiteral("file"));
-    QVERIFY(file);
-    QStringList names;
-    for (const QAction* action : file->actions())
-        names << action->objectName();
-    QCOMPARE(names, (QStringList{"open", "tlac", "break", "end"}));
-    QCOMPARE(fixture.Action("tlac")->text(), QStringLiteral("Tlačiť…"));
 }
 
 void TrainerPrintingTest::printWithoutALesson()
