@@ -147,6 +147,7 @@ private slots:
     void unsavedEditIsPrinted();
     void lessonGoneMeanwhileIsReported();
     void refusedFileIsReported();
+    void emptyLessonPrintsNothing();
 
 private:
     QTemporaryDir dir_;
@@ -570,6 +571,24 @@ void TrainerPrintingTest::refusedFileIsReported()
              QStringList{QStringLiteral("Do súboru „%1“ sa nepodarilo tlačiť: tlačiareň alebo súbor sa nedá otvoriť.")
                              .arg(QDir::toNativeSeparators(pdf))});
     QVERIFY(window->isVisible());
+}
+
+void TrainerPrintingTest::emptyLessonPrintsNothing()
+{
+    Fixture fixture;
+    fixture.StartWith(QStringLiteral("prázdna.ang"), {});
+    fixture.Action("tlac")->trigger();
+    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    QVERIFY(window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = fixture.Path(QStringLiteral("prázdna.pdf"));
+    printer.setOutputFileName(pdf);
+    fixture.answerer.Clear();
+    QVERIFY(!window->PrintTo(printer));
+    QCOMPARE(fixture.answerer.Messages(),
+             QStringList{QStringLiteral("V lekcii „prázdna.ang“ nie je žiadne slovo, nie je čo tlačiť.")});
+    QVERIFY(!QFile::exists(pdf));
 }
 
 QTEST_MAIN(TrainerPrintingTest)
