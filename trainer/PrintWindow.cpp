@@ -34,7 +34,7 @@ const QString kFromEnglish = QStringLiteral("z angličtiny do slovenčiny");
 const QString kFromSlovak = QStringLiteral("zo slovenčiny do angličtiny");
 const QString kNoWords = QStringLiteral("V lekcii „%1“ nie je žiadne slovo, nie je čo tlačiť.");
 const QString kFailed = QStringLiteral("Tlač sa nepodarila: %1");
-const QString kFailedToFile = QStringLiteral("Súbor „%1“ sa nepodarilo vytlačiť: %2");
+const QString kFailedToFile = QStringLiteral("Do súboru „%1“ sa nepodarilo tlačiť: %2");
 
 template <typename Control>
 Control* Named(Control* control, const char* name)

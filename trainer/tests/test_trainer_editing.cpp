@@ -57,6 +57,8 @@ class TrainerEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before any password is set: the user's own settings are never touched, whichever test runs first.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { ForgetPeekPassword(); }
     void cleanup() { ForgetPeekPassword(); }
 

@@ -14,11 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -141,13 +140,14 @@ private slots:
     void lessonFromItsFile();
     void unwritablePdfIsRefused();
 
-    void printItemInTheFileMenu();
     void printWithoutALesson();
     void printThroughTheDialog_data();
     void printThroughTheDialog();
     void cancelledDialogPrintsNothing();
     void unsavedEditIsPrinted();
     void lessonGoneMeanwhileIsReported();
+    void refusedFileIsReported();
+    void emptyLessonPrintsNothing();
 
 private:
     QTemporaryDir dir_;
@@ -328,7 +328,7 @@ void TrainerPrintingTest::chosenPagesOnly()
     past.addPage(5);
     const QString none = dir_.filePath(QStringLiteral("none.pdf"));
     QVERIFY(!PrintPdf(sheet, Options(SheetKind::WordList), none, &reason, past));
-    QVERIFY2(reason.contains(u'2'), qPrintable(reason));
+    QCOMPARE(reason, QStringLiteral("zvolené strany v lekcii nie sú (počet strán: 2)."));
     QVERIFY(!QFile::exists(none));
 }
 
@@ -355,19 +355,6 @@ void TrainerPrintingTest::unwritablePdfIsRefused()
     QVERIFY(!PrintPdf(sheet, SheetOptions(), pdf, &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(pdf));
-}
-
-void TrainerPrintingTest::printItemInTheFileMenu()
-{
-    Fixture fixture;
-    fixture.Start();
-    QMenu* file = fixture.window()->menuBar()->findChild<QMenu*>(QStringLiteral("file"));
-    QVERIFY(file);
-    QStringList names;
-    for (const QAction* action : file->actions())
-        names << action->objectName();
-    QCOMPARE(names, (QStringList{"open", "tlac", "break", "end"}));
-    QCOMPARE(fixture.Action("tlac")->text(), QStringLiteral("Tlačiť…"));
 }
 
 void TrainerPrintingTest::printWithoutALesson()
@@ -563,6 +550,44 @@ void TrainerPrintingTest::lessonGoneMeanwhileIsReported()
     QCOMPARE(fixture.answerer.Messages().size(), 1);
     QVERIFY2(fixture.answerer.Messages().first().contains(QStringLiteral("lekcia.ang")),
              qPrintable(fixture.answerer.Messages().first()));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// A PDF that cannot be written is said, with its name; the window stays for another try.
+void TrainerPrintingTest::refusedFileIsReported()
+{
+    Fixture fixture;
+    fixture.StartWith(QStringLiteral("lekcia.ang"), Rows(5));
+    fixture.Action("tlac")->trigger();
+    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    QVERIFY(window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = fixture.Path(QStringLiteral("nie je/test.pdf"));
+    printer.setOutputFileName(pdf);
+    fixture.answerer.Clear();
+    QVERIFY(!window->PrintTo(printer));
+    QCOMPARE(fixture.answerer.Messages(),
+             QStringList{QStringLiteral("Do súboru „%1“ sa nepodarilo tlačiť: tlačiareň alebo súbor sa nedá otvoriť.")
+                             .arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(window->isVisible());
+}
+
+void TrainerPrintingTest::emptyLessonPrintsNothing()
+{
+    Fixture fixture;
+    fixture.StartWith(QStringLiteral("prázdna.ang"), {});
+    fixture.Action("tlac")->trigger();
+    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    QVERIFY(window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = fixture.Path(QStringLiteral("prázdna.pdf"));
+    printer.setOutputFileName(pdf);
+    fixture.answerer.Clear();
+    QVERIFY(!window->PrintTo(printer));
+    QCOMPARE(fixture.answerer.Messages(),
+             QStringList{QStringLiteral("V lekcii „prázdna.ang“ nie je žiadne slovo, nie je čo tlačiť.")});
     QVERIFY(!QFile::exists(pdf));
 }
 

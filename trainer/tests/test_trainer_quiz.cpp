@@ -140,7 +140,7 @@ void TrainerQuizTest::windowAndMenus()
 
     // Each menu with its items, in order, by name and caption ("" for the separator).
     const QList<QPair<QString, QStringList>> menus{
-        {QStringLiteral("file"), {"open:Otvor", "break:", "end:Koniec"}},
+        {QStringLiteral("file"), {"open:Otvor", "tlac:Tlačiť…", "break:", "end:Koniec"}},
         {QStringLiteral("soft"),
          {"begin:Začať skúšanie", "skon:Od začiatku", "lisning:Počúvanie", "hangman:Obesenec", "slovnik:Slovník",
           "he:Pomoc", "vyslov:Vysloviť slovo", "rec:Reč"}},
