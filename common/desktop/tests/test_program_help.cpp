@@ -61,8 +61,8 @@ void ProgramHelpTest::helpIsSlovak()
 
     const Run help = Start(program, {QStringLiteral("--help")}, language);
     QCOMPARE(help.exitCode, 0);
-    for (const QString heading : QStringList{"Použitie:", "Voľby:", "-h, --help", "Zobraziť túto pomoc.",
-                                             "-v, --version", "Zobraziť verziu programu.", "--user-folder"})
+    for (const QString& heading : QStringList{"Použitie:", "Voľby:", "-h, --help", "Zobraziť túto pomoc.",
+                                              "-v, --version", "Zobraziť verziu programu.", "--user-folder"})
         QVERIFY2(help.out.contains(heading), qPrintable(heading + u'\n' + help.out));
     for (const QString& word : kEnglish)
         QVERIFY2(!help.out.contains(word), qPrintable(word + u'\n' + help.out));
