@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FileText.h"
 #include "RowRules.h"
 #include "WordFiles.h"
 
@@ -24,7 +25,7 @@ struct Record {
 
 [[noreturn]] void FailAt(int line, const QString& problem)
 {
-    throw common::DataError(QStringLiteral("line %1: %2").arg(line).arg(problem));
+    throw common::DataError(FileText::tr("line %1: %2").arg(line).arg(problem));
 }
 
 // Spreadsheets save a byte-order mark; a file saved in another code page is refused by its first bad line.
@@ -37,7 +38,7 @@ QString DecodeUtf8(QByteArray text)
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(bytes);
         if (decoder.hasError())
-            FailAt(line, QStringLiteral("not UTF-8 text (save the file as UTF-8)"));
+            FailAt(line, FileText::tr("not UTF-8 text (save the file as UTF-8)"));
         ++line;
     }
     return QString::fromUtf8(text);
@@ -76,7 +77,7 @@ public:
                 recordLine_ = line_;
             } else if (closed_) {
                 FailAt(line_,
-                       QStringLiteral("text after a closing quote (a quote inside a quoted field is written \"\")"));
+                       FileText::tr("text after a closing quote (a quote inside a quoted field is written \"\")"));
             } else if (c == u'"' && field_.isEmpty()) {
                 inQuotes_ = true;
                 quoted_ = true;
@@ -86,7 +87,7 @@ public:
             }
         }
         if (inQuotes_)
-            FailAt(quoteLine_, QStringLiteral("a quoted field is not closed"));
+            FailAt(quoteLine_, FileText::tr("a quoted field is not closed"));
         EndRecord();
         return records_;
     }
@@ -162,7 +163,7 @@ QString Alternatives(FileKind kind)
     QStringList alternatives;
     for (const QStringList& names : HeaderNames(kind))
         alternatives << names.join(u',');
-    return alternatives.join(QStringLiteral(" or "));
+    return alternatives.join(FileText::tr(" or "));
 }
 
 QByteArray FormatField(const QVariant& value, QChar separator)
@@ -207,16 +208,16 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, QChar separator, File
 QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOptions& options, FileKind kind)
 {
     if (kind == FileKind::Foreign)
-        throw common::DataError(QStringLiteral("the kind of rows to read is not known"));
+        throw common::DataError(FileText::tr("the kind of rows to read is not known"));
     if (options.separator == u'"' || options.separator == u'\n' || options.separator == u'\r')
-        throw common::DataError(QStringLiteral("a quote or a line break cannot separate fields"));
+        throw common::DataError(FileText::tr("a quote or a line break cannot separate fields"));
     QList<Record> records = Splitter(options.separator).Split(DecodeUtf8(text));
 
     QList<int> order;
     if (!options.columns.isEmpty()) {
         order = ColumnOrder(kind, options.columns);
         if (order.isEmpty())
-            throw common::DataError(QStringLiteral("the columns must be %1").arg(Alternatives(kind)));
+            throw common::DataError(FileText::tr("the columns must be %1").arg(Alternatives(kind)));
     }
     if (!records.isEmpty() && options.header != HeaderMode::Absent) {
         const QList<int> headerOrder = ColumnOrder(kind, TextsOf(records.first().fields));
@@ -232,7 +233,7 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOption
         QVariantList row = record.fields;
         if (!order.isEmpty()) {
             if (row.size() != order.size())
-                FailAt(record.line, QStringLiteral("expected %1 fields, found %2").arg(order.size()).arg(row.size()));
+                FailAt(record.line, FileText::tr("expected %1 fields, found %2").arg(order.size()).arg(row.size()));
             for (qsizetype i = 0; i < order.size(); ++i)
                 row[order.at(i)] = record.fields.at(i);
         }

@@ -24,17 +24,10 @@ private slots:
     void refusesWhatIsNoLesson();
 
 private:
-    testsupport::ToolResult Tool(const QStringList& arguments, QProcessEnvironment environment = English())
+    testsupport::ToolResult Tool(const QStringList& arguments,
+                                 QProcessEnvironment environment = testsupport::EnglishEnvironment())
     {
         return testsupport::RunTool(arguments, dir_->path(), {}, environment);
-    }
-    static QProcessEnvironment English()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("LC_ALL"));
-        environment.remove(QStringLiteral("LC_MESSAGES"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        return environment;
     }
     QString Path(const QString& name) const { return dir_->filePath(name); }
 
@@ -66,7 +59,7 @@ void ToolCheckTest::flagsEachSideInItsLanguage()
 
 void ToolCheckTest::saysWhenADictionaryIsMissing()
 {
-    QProcessEnvironment environment = English();
+    QProcessEnvironment environment = testsupport::EnglishEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_DIRS"), Path(QStringLiteral("no-dictionaries")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("no-dictionaries")));
     const testsupport::ToolResult result = Tool({"check", "lesson.ang"}, environment);
