@@ -8,6 +8,7 @@
 #include "files/WordFiles.h"
 #include "tests/support/DbTool.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@ class ToolCheckTest : public QObject {
 private slots:
     void init();
     void flagsEachSideInItsLanguage();
+    void checksAWordListByItsLines();
     void saysWhenADictionaryIsMissing();
     void refusesWhatIsNoLesson_data();
     void refusesWhatIsNoLesson();
@@ -55,6 +57,25 @@ void ToolCheckTest::flagsEachSideInItsLanguage()
              QStringLiteral("line 2, English: hause\n"
                             "line 4, Slovak: dakujem\n"
                             "Word pairs checked: 5, likely misspellings: 2\n"));
+}
+
+void ToolCheckTest::checksAWordListByItsLines()
+{
+    // As a Slovak spreadsheet saves it: a header, semicolons, Windows-1250, a blank line.
+    QFile list(Path(QStringLiteral("slovicka.csv")));
+    QStringEncoder windows1250("windows-1250");
+    const QByteArray text =
+        windows1250.encode(QStringLiteral("Angličtina;Slovenčina\r\nhouse;dom\r\n\r\nhause ; kôň\r\ntable;stôll\r\n"));
+    QVERIFY(!windows1250.hasError());
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.flush());
+    list.close();
+    const testsupport::ToolResult result = Tool({"check", "slovicka.csv"});
+    QCOMPARE(result.exitCode, tools::kExitSuccess);
+    QVERIFY2(result.out.startsWith(QStringLiteral("line 4, English: hause\n"
+                                                  "line 5, Slovak: stôll\n")),
+             qPrintable(result.out));
+    QVERIFY2(result.out.endsWith(QStringLiteral("Word pairs checked: 3, likely misspellings: 2\n")),
+             qPrintable(result.out));
 }
 
 void ToolCheckTest::saysWhenADictionaryIsMissing()
