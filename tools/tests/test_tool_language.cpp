@@ -41,8 +41,7 @@ QStringList Lines(const testsupport::ToolResult& result)
 // paths or examples of commands and their output.
 bool SameInEveryLanguage(const QString& line)
 {
-    static const QRegularExpression example(
-        QStringLiteral("^(|-+|(dbtool|zcat|printf) .*|/usr/\\S+|%1: %2|.*\\.(ang|man|csv|txt|dat): .*)$"));
+    static const QRegularExpression example(QStringLiteral("^(|-+|(dbtool|zcat|printf) .*|/usr/\\S+)$"));
     const QString trimmed = line.trimmed();
     return example.match(trimmed).hasMatch() && !trimmed.contains(u"dbtool: ");
 }
