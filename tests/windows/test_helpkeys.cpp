@@ -7,6 +7,7 @@
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WorkingFolder.h"
 #include "trainer/MainWindow.h"
+#include "trainer/PrintWindow.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -92,6 +93,13 @@ private slots:
             QVERIFY(target);
         }
         QTEST(PressF1(target), "page");
+    }
+
+    // The print window is modal to the main window, whose own help key is then out of reach.
+    void lexoraPrintWindow()
+    {
+        trainer::PrintWindow window(QStringLiteral("lekcia.ang"), true);
+        QCOMPARE(PressF1(&window), QStringLiteral("ucitel.htm"));
     }
 
     void tarvik()
