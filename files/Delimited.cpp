@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DelimitedText.h"
+#include "FileText.h"
 #include "RowRules.h"
 #include "WordFiles.h"
 
@@ -76,7 +77,7 @@ QString Alternatives(FileKind kind)
     QStringList alternatives;
     for (const QStringList& names : HeaderNames(kind))
         alternatives << names.join(u',');
-    return alternatives.join(QStringLiteral(" or "));
+    return alternatives.join(FileText::tr(" or "));
 }
 
 QByteArray FormatField(const QVariant& value, QChar separator)
@@ -121,7 +122,7 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, QChar separator, File
 QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOptions& options, FileKind kind)
 {
     if (kind == FileKind::Foreign)
-        throw common::DataError(QStringLiteral("the kind of rows to read is not known"));
+        throw common::DataError(FileText::tr("the kind of rows to read is not known"));
     const QString decoded = text::Decode(text);
     const QChar separator = options.separator.isNull() ? text::DetectSeparator(decoded) : options.separator;
     text::CheckSeparator(separator);
@@ -131,7 +132,7 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOption
     if (!options.columns.isEmpty()) {
         order = ColumnOrder(kind, options.columns);
         if (order.isEmpty())
-            throw common::DataError(QStringLiteral("the columns must be %1").arg(Alternatives(kind)));
+            throw common::DataError(FileText::tr("the columns must be %1").arg(Alternatives(kind)));
     }
     if (!records.isEmpty() && options.header != HeaderMode::Absent) {
         const QList<int> headerOrder = ColumnOrder(kind, TextsOf(records.first().fields));

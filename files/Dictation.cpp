@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Dictation.h"
+#include "FileText.h"
 
 #include "WordFiles.h"
 
@@ -43,12 +44,12 @@ bool MakeDictation(const QString& path, const QString& soundFolder, const QStrin
                    const speech::Voice& voice, const DictationProgress& progress)
 {
     if (QFileInfo::exists(path))
-        throw common::DataError(QStringLiteral("%1: already exists; choose a new name").arg(path));
+        throw common::DataError(FileText::tr("%1: already exists; choose a new name").arg(path));
     const QFileInfo file(path);
     QDir folder(soundFolder);
     const bool folderIsNew = !folder.exists();
     if (!QDir().mkpath(folder.absolutePath()))
-        throw common::DataError(QStringLiteral("%1: the folder cannot be made").arg(folder.path()));
+        throw common::DataError(FileText::tr("%1: the folder cannot be made").arg(folder.path()));
 
     const int width = std::max(kLeastNumberWidth, static_cast<int>(QString::number(sentences.size()).size()));
     const auto total = static_cast<int>(sentences.size());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Kvtml.h"
+#include "FileText.h"
 
 #include "RowRules.h"
 
@@ -95,7 +96,7 @@ Entry ReadEntry(QXmlStreamReader& xml)
 
 [[noreturn]] void FailAt(const QXmlStreamReader& xml, const QString& problem)
 {
-    throw common::DataError(QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(problem));
+    throw common::DataError(FileText::tr("line %1: %2").arg(xml.lineNumber()).arg(problem));
 }
 
 Document ReadDocument(const QByteArray& text)
@@ -105,11 +106,11 @@ Document ReadDocument(const QByteArray& text)
     if (!xml.readNextStartElement() || xml.name() != u"kvtml") {
         if (xml.hasError())
             FailAt(xml, xml.errorString());
-        FailAt(xml, QStringLiteral("not a KVTML file"));
+        FailAt(xml, FileText::tr("not a KVTML file"));
     }
     const QString version = xml.attributes().value(QLatin1String("version")).toString();
     if (!version.startsWith(u'2'))
-        FailAt(xml, QStringLiteral("only KVTML version 2 is read (open and save the file in Parley to convert it)"));
+        FailAt(xml, FileText::tr("only KVTML version 2 is read (open and save the file in Parley to convert it)"));
     ReadChildren(xml, [&] {
         if (xml.name() == u"identifiers") {
             ReadChildren(xml, [&] {
@@ -133,7 +134,7 @@ Document ReadDocument(const QByteArray& text)
     if (xml.hasError())
         FailAt(xml, xml.errorString());
     if (document.languages.isEmpty())
-        throw common::DataError(QStringLiteral("the file names no language"));
+        throw common::DataError(FileText::tr("the file names no language"));
     return document;
 }
 
@@ -185,8 +186,8 @@ QVariant TextOrNull(const QString& text)
 const Language& OnlyLanguage(const Document& document)
 {
     if (document.languages.size() != 1) {
-        throw common::DataError(QStringLiteral("names %1 languages; files paired by entry id have one each")
-                                    .arg(document.languages.size()));
+        throw common::DataError(
+            FileText::tr("names %1 languages; files paired by entry id have one each").arg(document.languages.size()));
     }
     return document.languages.first();
 }
@@ -223,7 +224,7 @@ QList<QVariantList> EntryRows(const Document& document, FileKind kind)
     if (rows::HoldsWordPairs(kind)) {
         const qsizetype slovak = SlovakLanguage(document.languages, english);
         if (slovak < 0)
-            throw common::DataError(QStringLiteral("the file has one language; a word-pair file needs two"));
+            throw common::DataError(FileText::tr("the file has one language; a word-pair file needs two"));
         slovakId = document.languages.at(slovak).id;
     }
     QList<QVariantList> rows;
@@ -246,7 +247,7 @@ QList<QVariantList> EntryRows(const Document& document, FileKind kind)
 KvtmlReader::KvtmlReader(FileKind kind) : kind_(kind)
 {
     if (kind == FileKind::Foreign || kind == FileKind::Dictation || kind == FileKind::Postcodes)
-        throw common::DataError(QStringLiteral("KVTML files make hangman, vocabulary or dictionary files only"));
+        throw common::DataError(FileText::tr("KVTML files make hangman, vocabulary or dictionary files only"));
 }
 
 void KvtmlReader::Read(const QByteArray& xml)
@@ -263,7 +264,7 @@ void KvtmlReader::ReadPair(const NamedFile& first, const NamedFile& second)
             documents[file] = ReadDocument(files[file]->xml);
             OnlyLanguage(documents[file]);
         } catch (const common::DataError& error) {
-            throw common::DataError(QStringLiteral("%1: %2").arg(files[file]->name, error.message()));
+            throw common::DataError(FileText::tr("%1: %2").arg(files[file]->name, error.message()));
         }
     }
     Keep(EntryRows(Paired(documents[0], documents[1]), kind_));

@@ -3,6 +3,7 @@
 
 #include "LessonPassword.h"
 
+#include "FileText.h"
 #include "RowRules.h"
 #include "WordFileAccess.h"
 #include "WordFiles.h"
@@ -10,7 +11,6 @@
 #include "common/DataError.h"
 #include "common/PasswordHash.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,9 +37,7 @@ QString Table()
 {
     if (common::IsBusy(error))
         file.Fail(common::FileProblem::Kind::Busy, {}, error);
-    Fail(file,
-         QCoreApplication::translate("files", "the lesson's password cannot be written: %1")
-             .arg(common::ReasonOf(error)));
+    Fail(file, FileText::tr("the lesson's password cannot be written: %1").arg(common::ReasonOf(error)));
 }
 
 // The file's own spelling of the password table; empty when the lesson has no password.
@@ -88,9 +86,7 @@ common::PasswordHash ReadStored(SqliteFile& file, const QString& table)
 SqliteFile OpenLesson(const QString& path)
 {
     if (!rows::HoldsWordPairs(RowKind(path)))
-        throw common::DataError(
-            QCoreApplication::translate("files", "%1: is no lesson; only a file of word pairs takes a password")
-                .arg(path));
+        throw common::DataError(FileText::tr("%1: is no lesson; only a file of word pairs takes a password").arg(path));
     return OpenWordFile(path, FileAccess::Write);
 }
 
@@ -144,7 +140,7 @@ bool LessonPasswordMatches(const QString& path, const QString& typed)
 void SetLessonPassword(const QString& path, const QString& password)
 {
     if (password.isEmpty())
-        throw common::DataError(QCoreApplication::translate("files", "the password must not be empty"));
+        throw common::DataError(FileText::tr("the password must not be empty"));
     SqliteFile file = OpenLesson(path);
     const common::PasswordHash made = common::HashPassword(password, kLessonPasswordRounds);
     const QString table = common::Quoted(Table());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RowRules.h"
+#include "FileText.h"
 
 #include "WordFiles.h"
 
@@ -17,11 +18,11 @@ QString WordProblem(const QVariant& word)
 {
     const QString text = word.toString();
     if (word.isNull() || text.isEmpty())
-        return QStringLiteral("the word is empty");
+        return FileText::tr("the word is empty");
     if (text.toUcs4().size() > rows::kHangmanMaxLetters)
-        return QStringLiteral("\"%1\" has more than %2 letters").arg(text).arg(rows::kHangmanMaxLetters);
+        return FileText::tr("\"%1\" has more than %2 letters").arg(text).arg(rows::kHangmanMaxLetters);
     if (!rows::IsHangmanWord(text))
-        return QStringLiteral("\"%1\" can never be guessed: a word takes only the letters \"a\" to \"z\"").arg(text);
+        return FileText::tr("\"%1\" can never be guessed: a word takes only the letters \"a\" to \"z\"").arg(text);
     return {};
 }
 
@@ -69,13 +70,13 @@ QString Problem(FileKind kind, const QVariantList& row)
 {
     if (HoldsWordPairs(kind)) {
         if (row.size() != kWordPairFields)
-            return QStringLiteral("expected 2 fields (Anglicky, Cesky), found %1").arg(row.size());
+            return FileText::tr("expected 2 fields (Anglicky, Cesky), found %1").arg(row.size());
         return {};
     }
     if (row.size() == kHangmanWordFields)
         return WordProblem(row.at(0));
     if (row.size() != kHangmanFields)
-        return QStringLiteral("expected 2 fields (word, clue) or 7 (fields 1 to 7), found %1").arg(row.size());
+        return FileText::tr("expected 2 fields (word, clue) or 7 (fields 1 to 7), found %1").arg(row.size());
     return {};
 }
 

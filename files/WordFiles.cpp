@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "WordFiles.h"
+#include "FileText.h"
 
 #include "RowRules.h"
 #include "WordFileAccess.h"
@@ -33,36 +34,36 @@ namespace {
 QString EnglishWording(const common::FileProblem& problem)
 {
     using Kind = common::FileProblem::Kind;
-    const auto said = [&](const QString& what) { return QStringLiteral("%1: %2").arg(problem.path, what); };
+    const auto said = [&](const QString& what) { return FileText::tr("%1: %2").arg(problem.path, what); };
     switch (problem.kind) {
     case Kind::Missing:
-        return said(QStringLiteral("no such file"));
+        return said(FileText::tr("no such file"));
     case Kind::Folder:
-        return said(QStringLiteral("is a folder, not a database file"));
+        return said(FileText::tr("is a folder, not a database file"));
     case Kind::Unreadable:
-        return said(QStringLiteral("cannot be read: %1").arg(problem.reason));
+        return said(FileText::tr("cannot be read: %1").arg(problem.reason));
     case Kind::NotADatabase:
         if (problem.reason.isEmpty())
-            return said(QStringLiteral("is not an SQLite database"));
-        return said(QStringLiteral("is not a database: %1").arg(problem.reason));
+            return said(FileText::tr("is not an SQLite database"));
+        return said(FileText::tr("is not a database: %1").arg(problem.reason));
     case Kind::CannotOpen:
-        return said(QStringLiteral("cannot be opened: %1").arg(problem.reason));
+        return said(FileText::tr("cannot be opened: %1").arg(problem.reason));
     case Kind::CannotRead:
-        return said(QStringLiteral("cannot read the table %1: %2").arg(problem.table, problem.reason));
+        return said(FileText::tr("cannot read the table %1: %2").arg(problem.table, problem.reason));
     case Kind::CannotCount:
-        return said(QStringLiteral("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
+        return said(FileText::tr("cannot count the rows of %1: %2").arg(problem.table, problem.reason));
     case Kind::Busy:
-        return said(QStringLiteral("is in use by another program; try again when it has let the file go"));
+        return said(FileText::tr("is in use by another program; try again when it has let the file go"));
     case Kind::NotAFile:
-        return said(QStringLiteral("is not a regular file (a pipe or a device), so no database file"));
+        return said(FileText::tr("is not a regular file (a pipe or a device), so no database file"));
     case Kind::Interrupted:
         return said(
-            QStringLiteral("holds a change that was cut off (by a crash or a power cut); the file is not "
-                           "lost: the change is undone when it is opened once where it can be written"));
+            FileText::tr("holds a change that was cut off (by a crash or a power cut); the file is not "
+                         "lost: the change is undone when it is opened once where it can be written"));
     case Kind::WriteAhead:
         return said(
-            QStringLiteral("is a database in write-ahead (WAL) mode, which cannot be read where it cannot "
-                           "be written; open it once where it can be written"));
+            FileText::tr("is a database in write-ahead (WAL) mode, which cannot be read where it cannot "
+                         "be written; open it once where it can be written"));
     }
     return said(problem.reason);
 }
@@ -70,7 +71,7 @@ QString EnglishWording(const common::FileProblem& problem)
 // A failure of the file, with the file's name in front of the reason.
 [[noreturn]] void Fail(const SqliteFile& file, const QString& reason)
 {
-    throw common::DataError(QStringLiteral("%1: %2").arg(file.Path(), reason));
+    throw common::DataError(FileText::tr("%1: %2").arg(file.Path(), reason));
 }
 
 // A failed statement: `what` went wrong, for SQLite's reason; a file another program holds is said so.
@@ -78,7 +79,7 @@ QString EnglishWording(const common::FileProblem& problem)
 {
     if (common::IsBusy(error))
         file.Fail(common::FileProblem::Kind::Busy, {}, error);
-    Fail(file, QStringLiteral("%1: %2").arg(what, common::ReasonOf(error)));
+    Fail(file, FileText::tr("%1: %2").arg(what, common::ReasonOf(error)));
 }
 
 SqliteFile Open(const QString& path, FileAccess access, const QString& shownPath = {})
@@ -113,7 +114,7 @@ void CheckIntact(SqliteFile& file)
     if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
         file.Fail(common::FileProblem::Kind::NotADatabase, {}, query.lastError());
     if (const QString verdict = query.value(0).toString(); verdict != u"ok")
-        Fail(file, QStringLiteral("is damaged: %1").arg(verdict.section(u'\n', -1)));
+        Fail(file, FileText::tr("is damaged: %1").arg(verdict.section(u'\n', -1)));
 }
 
 constexpr int kWorkFileMarks = 6;              // the XXXXXX of a work file's name
@@ -159,16 +160,16 @@ Layout FindLayout(SqliteFile& file)
             rowKind = FileKind::Hangman;
         else
             Fail(file,
-                 QStringLiteral("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
+                 FileText::tr("has neither the table %1 nor %2").arg(schema::kWordPairTable, schema::kHangmanTable));
     }
     Layout layout{rowKind, FindName(tables, TableOf(rowKind)), {}};
     if (layout.table.isEmpty())
-        Fail(file, QStringLiteral("has no table %1").arg(TableOf(rowKind)));
+        Fail(file, FileText::tr("has no table %1").arg(TableOf(rowKind)));
     const QStringList columns = file.Columns(layout.table);
     for (const QString& wanted : rows::StoredColumns(rowKind)) {
         const QString column = FindName(columns, wanted);
         if (column.isEmpty())
-            Fail(file, QStringLiteral("the table %1 has no column \"%2\"").arg(layout.table, wanted));
+            Fail(file, FileText::tr("the table %1 has no column \"%2\"").arg(layout.table, wanted));
         layout.columns << column;
     }
     return layout;
@@ -178,7 +179,7 @@ void CheckRows(FileKind kind, const QList<QVariantList>& rows)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (const QString problem = rows::Problem(kind, rows.at(i)); !problem.isEmpty())
-            throw common::DataError(QStringLiteral("row %1: %2").arg(i + 1).arg(problem));
+            throw common::DataError(FileText::tr("row %1: %2").arg(i + 1).arg(problem));
     }
 }
 
@@ -196,14 +197,14 @@ void InsertRows(SqliteFile& file, const Layout& layout, const QList<QVariantList
     QSqlQuery insert(file.Db());
     if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Quoted(layout.table), ColumnList(layout.columns), marks.join(QStringLiteral(", "))))) {
-        Fail(file, QStringLiteral("cannot be written"), insert.lastError());
+        Fail(file, FileText::tr("cannot be written"), insert.lastError());
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QVariantList values = rows::Stored(layout.rowKind, rows.at(i));
         for (qsizetype column = 0; column < values.size(); ++column)
             insert.bindValue(static_cast<int>(column), values.at(column));
         if (!insert.exec())
-            Fail(file, QStringLiteral("row %1 cannot be stored").arg(i + 1), insert.lastError());
+            Fail(file, FileText::tr("row %1 cannot be stored").arg(i + 1), insert.lastError());
     }
 }
 
@@ -212,7 +213,7 @@ template <typename Work>
 void InTransaction(SqliteFile& file, Work work)
 {
     if (!file.Db().transaction())
-        Fail(file, QStringLiteral("cannot be written"), file.Db().lastError());
+        Fail(file, FileText::tr("cannot be written"), file.Db().lastError());
     try {
         work();
     } catch (...) {
@@ -222,7 +223,7 @@ void InTransaction(SqliteFile& file, Work work)
     if (!file.Db().commit()) {
         const QSqlError error = file.Db().lastError();
         Rollback(file);
-        Fail(file, QStringLiteral("cannot be written"), error);
+        Fail(file, FileText::tr("cannot be written"), error);
     }
 }
 
@@ -245,7 +246,7 @@ void CheckUpgradable(SqliteFile& file)
     };
     const auto refuse = [&](const char* what, const QString& name) {
         Fail(file,
-             QStringLiteral("the table %1 has a %2 of its own, \"%3\"; not upgraded")
+             FileText::tr("the table %1 has a %2 of its own, \"%3\"; not upgraded")
                  .arg(schema::kWordPairTable, QLatin1String(what), name));
     };
     const QStringList columns{schema::kEnglishColumn,   schema::kSlovakColumn,         schema::kEnglishKeyColumn,
@@ -326,31 +327,31 @@ void CreateFile(const QString& path, FileKind kind)
 void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& rows)
 {
     if (kind == FileKind::Foreign)
-        throw common::DataError(QStringLiteral("%1: choose a kind (%2)").arg(path, schema::KindNames().join(u", ")));
+        throw common::DataError(FileText::tr("%1: choose a kind (%2)").arg(path, schema::KindNames().join(u", ")));
     CheckRows(kind, rows);
     const QFileInfo info(path);
     if (common::PathExists(path))
-        throw common::DataError(QStringLiteral("%1: already exists; choose a new name").arg(path));
+        throw common::DataError(FileText::tr("%1: already exists; choose a new name").arg(path));
     if (!common::IsFolder(info.path()))
-        throw common::DataError(QStringLiteral("%1: the folder %2 does not exist").arg(path, info.absolutePath()));
+        throw common::DataError(FileText::tr("%1: the folder %2 does not exist").arg(path, info.absolutePath()));
 
     ClearLeftovers(info);
     // Made under a temporary name beside it and renamed at the end, so a failure leaves no half-made file.
     common::FileBeside temporary(path);
     QString reason;
     if (!temporary.Create(&reason))
-        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
+        throw common::DataError(FileText::tr("%1: cannot be written: %2").arg(path, reason));
     {
         SqliteFile file = Open(temporary.Name(), FileAccess::Create, path);
         const Layout layout{kind, TableOf(kind), rows::StoredColumns(kind)};
         InTransaction(file, [&] {
             for (const QString& statement : schema::CreateStatements(kind))
-                Exec(file, statement, QStringLiteral("cannot be made"));
+                Exec(file, statement, FileText::tr("cannot be made"));
             InsertRows(file, layout, rows);
         });
     }
     if (!temporary.MoveToTarget(&reason))
-        throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
+        throw common::DataError(FileText::tr("%1: cannot be written: %2").arg(path, reason));
 }
 
 namespace {
@@ -426,13 +427,13 @@ Upgrade UpgradeFile(const QString& path)
     CheckIntact(file);
     const FileKind kind = OwnKind(file);
     if (kind != FileKind::Dictionary && kind != FileKind::Postcodes)
-        Fail(file, QStringLiteral("is no dictionary or postal-code file of the suite; only those have sort keys"));
+        Fail(file, FileText::tr("is no dictionary or postal-code file of the suite; only those have sort keys"));
     if (common::ReadTableKeys(file.Db()).order == common::TableKeys::Order::Current)
         return Upgrade::AlreadyCurrent;
     CheckUpgradable(file);
     InTransaction(file, [&] {
         for (const QString& statement : schema::UpgradeStatements())
-            Exec(file, statement, QStringLiteral("cannot be upgraded"));
+            Exec(file, statement, FileText::tr("cannot be upgraded"));
     });
     return Upgrade::Done;
 }

@@ -21,21 +21,22 @@ int RunCheck(const QStringList& arguments);
 
 extern const Command kCheckCommand{
     "check",
-    "FILE",
+    "FILE [--separator CHAR] [--header] [--no-header] [--columns LIST]",
     QT_TRANSLATE_NOOP("dbtool",
                       "Lists the words of a lesson that are likely misspelt.\n"
                       "\n"
                       "FILE is a lesson (.ang) or a word list: CSV or TSV text, or a LibreOffice\n"
-                      "(.ods) or Excel (.xlsx) sheet, read as \"create\" reads it. English words are\n"
-                      "checked against the system's English dictionary (Debian package\n"
-                      "hunspell-en-us or hunspell-en-gb), Slovak words against the Slovak one\n"
-                      "(hunspell-sk). Each word the dictionary does not know is printed with its\n"
-                      "line and language. A flag is a hint, not a fault: proper names and rare\n"
-                      "words are flagged too, and the exit status is 0 all the same.\n"
+                      "(.ods) or Excel (.xlsx) sheet, read as \"create\" reads it, with the same\n"
+                      "options. English words are checked against the system's English dictionary\n"
+                      "(Debian package hunspell-en-us or hunspell-en-gb), Slovak words against the\n"
+                      "Slovak one (hunspell-sk). Each word the dictionary does not know is printed\n"
+                      "with its line and language. A flag is a hint, not a fault: proper names and\n"
+                      "rare words are flagged too, and the exit status is 0 all the same.\n"
                       "\n"
-                      "Example:\n"
+                      "Examples:\n"
                       "  dbtool check lekcia1.ang\n"
-                      "prints\n"
+                      "  dbtool check slovicka.csv --separator ';'\n"
+                      "The first prints, for example:\n"
                       "  line 3, English: hause\n"
                       "  Word pairs checked: 24, likely misspellings: 1"),
     RunCheck,
@@ -70,12 +71,12 @@ QString LanguageName(files::Language language)
 int RunCheck(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    AddDelimitedOptions(parser);
     if (!ParseArguments(parser, kCheckCommand, arguments, 1, 1))
         return kExitUsage;
     const QString& path = parser.positionalArguments().at(0);
-    if (!IsDatabase(path))
-        throw common::DataError(Text::tr("%1: is no lesson file (.ang)").arg(path));
-    const QList<files::LessonPair> pairs = LessonPairs(path);
+    // A word list's lines are those of the file the teacher edits, so that she finds each flag there.
+    const QList<files::LessonPair> pairs = IsDatabase(path) ? LessonPairs(path) : ReadLesson(parser, path).pairs;
 
     const files::SpellCheck check;
     if (!check.HasDictionary(files::Language::English))

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandSupport.h"
+#include "ToolText.h"
 
 #include "files/RowRules.h"
 #include "files/Spreadsheet.h"
@@ -36,20 +37,15 @@ QChar SeparatorFromName(const QString& value)
         return u';';
     if (value.size() == 1 && value != u"\"")
         return value.at(0);
-    throw ArgumentError(QStringLiteral("--separator takes one character (not a quote), tab, comma or semicolon"));
+    throw ArgumentError(Text::tr("--separator takes one character (not a quote), tab, comma or semicolon"));
 }
 
 // How many line numbers a message lists before it says "…".
 constexpr int kListedLines = 20;
 
-QString Tr(const char* text, int count = -1)
-{
-    return QCoreApplication::translate("dbtool", text, nullptr, count);
-}
-
 QString SeparatorName(QChar separator)
 {
-    return separator == u'\t' ? Tr("tab") : QStringLiteral("\"%1\"").arg(separator);
+    return separator == u'\t' ? Text::tr("tab") : QStringLiteral("\"%1\"").arg(separator);
 }
 
 QString LineList(const QList<int>& lines)
@@ -85,7 +81,7 @@ bool SlovakFirstColumns(const QCommandLineParser& parser)
                 return slovakFirst;
         }
     }
-    throw ArgumentError(Tr("--columns takes %1,%2 or %2,%1 for word pairs").arg(stored.at(0), stored.at(1)));
+    throw ArgumentError(Text::tr("--columns takes %1,%2 or %2,%1 for word pairs").arg(stored.at(0), stored.at(1)));
 }
 
 // A text split into the wrong columns is refused with the line to look at and the way out.
@@ -93,15 +89,18 @@ void CheckColumns(const files::Sheet& sheet)
 {
     if (sheet.separator.isNull())
         return;
-    const QString hint = Tr("the fields were split at %1; if the file separates them by another character, "
-                            "name it, for example --separator ';' (a field holding the separator goes in "
-                            "double quotes)")
+    const QString hint = Text::tr(
+                             "the fields were split at %1; if the file separates them by another character, "
+                             "name it, for example --separator ';' (a field holding the separator goes in "
+                             "double quotes)")
                              .arg(SeparatorName(sheet.separator));
     for (const files::SheetRow& row : sheet.rows) {
         for (qsizetype i = files::rows::kWordPairFields; i < row.cells.size(); ++i) {
             if (!row.cells.at(i).trimmed().isEmpty()) {
-                throw common::DataError(
-                    Tr("line %1: %2 fields, but a word pair has 2: %3").arg(row.line).arg(row.cells.size()).arg(hint));
+                throw common::DataError(Text::tr("line %1: %2 fields, but a word pair has 2: %3")
+                                            .arg(row.line)
+                                            .arg(row.cells.size())
+                                            .arg(hint));
             }
         }
     }
@@ -109,7 +108,7 @@ void CheckColumns(const files::Sheet& sheet)
                                         [](const files::SheetRow& row) { return row.cells.size() >= 2; });
     if (!sheet.rows.isEmpty() && !twoColumns)
         throw common::DataError(
-            Tr("line %1: one column only, but a word pair has 2: %2").arg(sheet.rows.first().line).arg(hint));
+            Text::tr("line %1: one column only, but a word pair has 2: %2").arg(sheet.rows.first().line).arg(hint));
 }
 
 }  // namespace
@@ -129,18 +128,18 @@ void WriteOut(const QByteArray& bytes)
 {
     if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
         != static_cast<size_t>(bytes.size()))
-        throw common::DataError(QStringLiteral("standard output: cannot be written: %1").arg(qt_error_string(errno)));
+        throw common::DataError(Text::tr("standard output: cannot be written: %1").arg(qt_error_string(errno)));
 }
 
 void FlushOut()
 {
     if (std::fflush(stdout) != 0)
-        throw common::DataError(QStringLiteral("standard output: cannot be written: %1").arg(qt_error_string(errno)));
+        throw common::DataError(Text::tr("standard output: cannot be written: %1").arg(qt_error_string(errno)));
 }
 
 int UsageError(const Command& command, const QString& problem)
 {
-    PrintError(QStringLiteral("%1: %2\nusage: dbtool %1 %3\n(see \"dbtool help %1\")")
+    PrintError(Text::tr("%1: %2\nusage: dbtool %1 %3\n(see \"dbtool help %1\")")
                    .arg(QLatin1String(command.name), problem, QLatin1String(command.usage)));
     return kExitUsage;
 }
@@ -155,7 +154,7 @@ bool ParseArguments(QCommandLineParser& parser, const Command& command, const QS
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < least || (most >= 0 && count > most)) {
-        UsageError(command, count < least ? QStringLiteral("too few arguments") : QStringLiteral("too many arguments"));
+        UsageError(command, count < least ? Text::tr("too few arguments") : Text::tr("too many arguments"));
         return false;
     }
     return true;
@@ -168,7 +167,7 @@ FileKind KindArgument(const QString& name)
 
 void AddSeparatorOption(QCommandLineParser& parser)
 {
-    parser.addOption({kSeparatorOption, QStringLiteral("field separator"), QStringLiteral("CHAR")});
+    parser.addOption({kSeparatorOption, Text::tr("field separator"), QStringLiteral("CHAR")});
 }
 
 QChar SeparatorFor(const QCommandLineParser& parser, const QString& path)
@@ -182,9 +181,9 @@ QChar SeparatorFor(const QCommandLineParser& parser, const QString& path)
 void AddDelimitedOptions(QCommandLineParser& parser)
 {
     AddSeparatorOption(parser);
-    parser.addOption({kHeaderOption, QStringLiteral("the first line is a header")});
-    parser.addOption({kNoHeaderOption, QStringLiteral("the first line is data")});
-    parser.addOption({kColumnsOption, QStringLiteral("the input's columns"), QStringLiteral("LIST")});
+    parser.addOption({kHeaderOption, Text::tr("the first line is a header")});
+    parser.addOption({kNoHeaderOption, Text::tr("the first line is data")});
+    parser.addOption({kColumnsOption, Text::tr("the input's columns"), QStringLiteral("LIST")});
 }
 
 files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input)
@@ -192,7 +191,7 @@ files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, co
     files::DelimitedOptions options;
     options.separator = InputSeparator(parser, input);
     if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
-        throw ArgumentError(QStringLiteral("--header and --no-header exclude each other"));
+        throw ArgumentError(Text::tr("--header and --no-header exclude each other"));
     if (parser.isSet(kHeaderOption))
         options.header = files::HeaderMode::Present;
     if (parser.isSet(kNoHeaderOption))
@@ -209,14 +208,14 @@ QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QStrin
     try {
         return files::ParseDelimited(text, options, kind);
     } catch (const common::DataError& error) {
-        throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+        throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
     }
 }
 
 files::Lesson ReadLesson(const QCommandLineParser& parser, const QString& input)
 {
     if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
-        throw ArgumentError(QStringLiteral("--header and --no-header exclude each other"));
+        throw ArgumentError(Text::tr("--header and --no-header exclude each other"));
     files::LessonOptions options;
     if (parser.isSet(kHeaderOption))
         options.header = files::HeaderChoice::Present;
@@ -241,25 +240,27 @@ files::Lesson ReadLesson(const QCommandLineParser& parser, const QString& input)
     } catch (const common::DataError& error) {
         if (error.message().startsWith(input + u':'))
             throw;
-        throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+        throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
     }
 }
 
 void ReportLesson(const files::Lesson& lesson)
 {
     if (lesson.header)
-        PrintOut(Tr("the first row names the columns and is not a word pair"));
+        PrintOut(Text::tr("the first row names the columns and is not a word pair"));
     if (lesson.slovakFirst)
-        PrintOut(Tr("the Slovak words are in the first column"));
+        PrintOut(Text::tr("the Slovak words are in the first column"));
     if (lesson.trimmed > 0)
-        PrintOut(Tr("values whose spaces at the ends were removed: %n", lesson.trimmed));
+        PrintOut(Text::tr("values whose spaces at the ends were removed: %n", nullptr, lesson.trimmed));
     if (!lesson.emptySideLines.isEmpty()) {
-        PrintOut(Tr("rows left out with one side empty: %n (lines %1)", static_cast<int>(lesson.emptySideLines.size()))
+        PrintOut(Text::tr("rows left out with one side empty: %n (lines %1)", nullptr,
+                          static_cast<int>(lesson.emptySideLines.size()))
                      .arg(LineList(lesson.emptySideLines)));
     }
     if (!lesson.repeatLines.isEmpty()) {
-        PrintOut(Tr("repeated pairs left out: %n (lines %1)", static_cast<int>(lesson.repeatLines.size()))
-                     .arg(LineList(lesson.repeatLines)));
+        PrintOut(
+            Text::tr("repeated pairs left out: %n (lines %1)", nullptr, static_cast<int>(lesson.repeatLines.size()))
+                .arg(LineList(lesson.repeatLines)));
     }
 }
 
@@ -280,14 +281,14 @@ QByteArray ReadInput(const QString& path)
             reason = file.errorString();
     } else {
         if (common::IsFolder(path))
-            throw common::DataError(QStringLiteral("%1: is a folder").arg(path));
+            throw common::DataError(Text::tr("%1: is a folder").arg(path));
         common::OpenForReading(file, path, &reason);
     }
     if (!file.isOpen())
-        throw common::DataError(QStringLiteral("%1: cannot be read: %2").arg(path, reason));
+        throw common::DataError(Text::tr("%1: cannot be read: %2").arg(path, reason));
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw common::DataError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        throw common::DataError(Text::tr("%1: cannot be read: %2").arg(path, file.errorString()));
     return content;
 }
 

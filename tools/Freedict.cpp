@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Freedict.h"
+#include "ToolText.h"
 
 #include "common/DataError.h"
 
@@ -80,17 +81,17 @@ QList<QVariantList> ReadFreedict(const QString& index, const QByteArray& dict)
             continue;
         const QStringList fields = line.split(u'\t');
         if (fields.size() < kIndexFields)
-            throw common::DataError(QStringLiteral("index line %1 has not three fields").arg(lineNumber));
+            throw common::DataError(Text::tr("index line %1 has not three fields").arg(lineNumber));
         if (IsDatabaseEntry(fields[0]))
             continue;
         const std::optional<qint64> offset = Base64Number(fields[1], dict.size());
         const std::optional<qint64> length = Base64Number(fields[2].trimmed(), dict.size());
         if (!offset || !length) {
             throw common::DataError(
-                QStringLiteral("index line %1: the offset and length are not numbers in base 64").arg(lineNumber));
+                Text::tr("index line %1: the offset and length are not numbers in base 64").arg(lineNumber));
         }
         if (*length > dict.size() - *offset)
-            throw common::DataError(QStringLiteral("index line %1 points outside the dictionary").arg(lineNumber));
+            throw common::DataError(Text::tr("index line %1 points outside the dictionary").arg(lineNumber));
         const QStringList entry = QString::fromUtf8(dict.mid(*offset, *length)).split(u'\n');
         const QString headword = MendHeadword(entry.value(0));
         if (headword.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "CommandSupport.h"
 #include "Freedict.h"
+#include "ToolText.h"
 
 #include "common/DataError.h"
 
@@ -17,18 +18,19 @@ int RunFreedict(const QStringList& arguments);
 extern const Command kFreedictCommand{
     "freedict",
     "FILE INDEX DICT",
-    "Makes a new dictionary file from a FreeDict dictionary in dictd format.\n"
-    "\n"
-    "INDEX is the dictionary's .index file and DICT its .dict file, uncompressed\n"
-    "(\"-\" reads standard input). The headwords go to Cesky and their translations\n"
-    "to Anglicky, one row for each translation of a comma-separated list. The\n"
-    "pronunciation after a headword and the numbers of senses are left out.\n"
-    "The Slovak-English dictionary stores every letter š as Š in its headwords;\n"
-    "they are read back as š. FILE must not exist yet.\n"
-    "\n"
-    "Example (Debian's package dict-freedict-slk-eng):\n"
-    "  zcat /usr/share/dictd/freedict-slk-eng.dict.dz > slk-eng.dict\n"
-    "  dbtool freedict data/Slovnik.slo /usr/share/dictd/freedict-slk-eng.index slk-eng.dict",
+    QT_TRANSLATE_NOOP("dbtool",
+                      "Makes a new dictionary file from a FreeDict dictionary in dictd format.\n"
+                      "\n"
+                      "INDEX is the dictionary's .index file and DICT its .dict file, uncompressed\n"
+                      "(\"-\" reads standard input). The headwords go to Cesky and their translations\n"
+                      "to Anglicky, one row for each translation of a comma-separated list. The\n"
+                      "pronunciation after a headword and the numbers of senses are left out.\n"
+                      "The Slovak-English dictionary stores every letter š as Š in its headwords;\n"
+                      "they are read back as š. FILE must not exist yet.\n"
+                      "\n"
+                      "Example (Debian's package dict-freedict-slk-eng):\n"
+                      "  zcat /usr/share/dictd/freedict-slk-eng.dict.dz > slk-eng.dict\n"
+                      "  dbtool freedict data/Slovnik.slo /usr/share/dictd/freedict-slk-eng.index slk-eng.dict"),
     RunFreedict,
 };
 
@@ -47,12 +49,12 @@ int RunFreedict(const QStringList& arguments)
     try {
         rows = ReadFreedict(index, dict);
     } catch (const common::DataError& error) {
-        throw common::DataError(QStringLiteral("%1: %2").arg(positional.at(1), error.message()));
+        throw common::DataError(Text::tr("%1: %2").arg(positional.at(1), error.message()));
     }
     if (rows.isEmpty())
-        throw common::DataError(QStringLiteral("%1: no entries; nothing made").arg(positional.at(1)));
+        throw common::DataError(Text::tr("%1: no entries; nothing made").arg(positional.at(1)));
     files::CreateFile(path, FileKind::Dictionary, rows);
-    PrintOut(QStringLiteral("%1: dictionary file made with %2 rows").arg(path).arg(rows.size()));
+    PrintOut(Text::tr("%1: dictionary file made with %2 rows").arg(path).arg(rows.size()));
     return kExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandSupport.h"
+#include "ToolText.h"
 
 namespace tools {
 
@@ -14,14 +15,15 @@ int RunHelp(const QStringList& arguments);
 extern const Command kHelpCommand{
     "help",
     "[COMMAND]",
-    "Explains every command, or the one named.\n"
-    "\n"
-    "\"dbtool --help\" is the same as \"dbtool help\", and \"dbtool COMMAND --help\"\n"
-    "the same as \"dbtool help COMMAND\".\n"
-    "\n"
-    "Examples:\n"
-    "  dbtool help\n"
-    "  dbtool help create",
+    QT_TRANSLATE_NOOP("dbtool",
+                      "Explains every command, or the one named.\n"
+                      "\n"
+                      "\"dbtool --help\" is the same as \"dbtool help\", and \"dbtool COMMAND --help\"\n"
+                      "the same as \"dbtool help COMMAND\".\n"
+                      "\n"
+                      "Examples:\n"
+                      "  dbtool help\n"
+                      "  dbtool help create"),
     RunHelp,
 };
 
@@ -31,18 +33,18 @@ constexpr int kNameWidth = 15;
 
 QString Summary(const Command& command)
 {
-    return QString::fromUtf8(command.help).section(u'\n', 0, 0);
+    return Text::Help(command).section(u'\n', 0, 0);
 }
 
 QString Details(const Command& command)
 {
     return QStringLiteral("dbtool %1 %2\n\n%3\n")
-        .arg(QLatin1String(command.name), QLatin1String(command.usage), QString::fromUtf8(command.help));
+        .arg(QLatin1String(command.name), QLatin1String(command.usage), Text::Help(command));
 }
 
 QString Overview()
 {
-    QString text = QStringLiteral(
+    QString text = Text::tr(
         "dbtool makes and reads the database files of Lexora and Tarvik: vocabulary,\n"
         "hangman, dictation, dictionary and postal-code files (SQLite).\n"
         "\n"
@@ -51,9 +53,7 @@ QString Overview()
         "Commands:\n");
     for (const Command* command : Commands())
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(command->name), -kNameWidth).arg(Summary(*command));
-    text += QStringLiteral(
-        "\n"
-        "Exit status: 0 done, 1 failed (the file is left as it was), 2 wrong command line.\n");
+    text += u'\n' + Text::tr("Exit status: 0 done, 1 failed (the file is left as it was), 2 wrong command line.\n");
     return text;
 }
 
@@ -66,7 +66,7 @@ int RunHelp(const QStringList& arguments)
         const QString& name = parser.positionalArguments().at(0);
         const Command* command = FindCommand(name);
         if (command == nullptr)
-            return UsageError(kHelpCommand, QStringLiteral("unknown command \"%1\"").arg(name));
+            return UsageError(kHelpCommand, Text::tr("unknown command \"%1\"").arg(name));
         PrintOut(Details(*command));
         return kExitSuccess;
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandSupport.h"
+#include "ToolText.h"
 
 #include "common/DataError.h"
 
@@ -16,18 +17,19 @@ int RunInfo(const QStringList& arguments);
 extern const Command kInfoCommand{
     "info",
     "FILE",
-    "Shows a database file's kind, whether this suite made it, and its row counts.\n"
-    "\n"
-    "A file made by dbtool carries the suite's application id and its kind. Any\n"
-    "other SQLite file is foreign: the programs still open it when it has the\n"
-    "table they need, and info says which kind of rows it takes.\n"
-    "\n"
-    "Example:\n"
-    "  dbtool info lekcia1.ang\n"
-    "prints\n"
-    "  kind: vocabulary\n"
-    "  ours: yes\n"
-    "  table Anglictina: 24 rows",
+    QT_TRANSLATE_NOOP("dbtool",
+                      "Shows a database file's kind, whether this suite made it, and its row counts.\n"
+                      "\n"
+                      "A file made by dbtool carries the suite's application id and its kind. Any\n"
+                      "other SQLite file is foreign: the programs still open it when it has the\n"
+                      "table they need, and info says which kind of rows it takes.\n"
+                      "\n"
+                      "Example:\n"
+                      "  dbtool info lekcia1.ang\n"
+                      "prints\n"
+                      "  kind: vocabulary\n"
+                      "  ours: yes\n"
+                      "  table Anglictina: 24 rows"),
     RunInfo,
 };
 
@@ -36,9 +38,9 @@ namespace {
 QString ForeignKind(const QString& path)
 {
     try {
-        return QStringLiteral("foreign (read as %1)").arg(common::schema::KindName(files::RowKind(path)));
+        return Text::tr("foreign (read as %1)").arg(common::schema::KindName(files::RowKind(path)));
     } catch (const common::DataError&) {
-        return QStringLiteral("foreign (has no table of the suite)");
+        return Text::tr("foreign (has no table of the suite)");
     }
 }
 
@@ -46,13 +48,13 @@ QString OrderText(common::TableKeys::Order order)
 {
     switch (order) {
     case common::TableKeys::Order::Current:
-        return QStringLiteral("yes");
+        return Text::tr("yes");
     case common::TableKeys::Order::Stale:
-        return QStringLiteral("made by another ICU version (dbtool upgrade makes it anew)");
+        return Text::tr("made by another ICU version (dbtool upgrade makes it anew)");
     case common::TableKeys::Order::None:
         break;
     }
-    return QStringLiteral("no, made by an earlier dbtool (dbtool upgrade adds it)");
+    return Text::tr("no, made by an earlier dbtool (dbtool upgrade adds it)");
 }
 
 int RunInfo(const QStringList& arguments)
@@ -63,14 +65,14 @@ int RunInfo(const QStringList& arguments)
     const QString& path = parser.positionalArguments().at(0);
     const files::FileSummary summary = files::Inspect(path);
     const bool known = summary.kind != FileKind::Foreign;
-    PrintOut(QStringLiteral("kind: %1").arg(known ? common::schema::KindName(summary.kind) : ForeignKind(path)));
-    PrintOut(QStringLiteral("ours: %1").arg(summary.ours ? QStringLiteral("yes") : QStringLiteral("no")));
+    PrintOut(Text::tr("kind: %1").arg(known ? common::schema::KindName(summary.kind) : ForeignKind(path)));
+    PrintOut(Text::tr("ours: %1").arg(summary.ours ? Text::tr("yes") : Text::tr("no")));
     for (const auto& [table, count] : summary.rowCounts)
-        PrintOut(QStringLiteral("table %1: %2 rows").arg(table).arg(count));
+        PrintOut(Text::tr("table %1: %2 rows").arg(table).arg(count));
     for (const QString& view : summary.views)
-        PrintOut(QStringLiteral("saved query %1").arg(view));
+        PrintOut(Text::tr("saved query %1").arg(view));
     if (summary.kind == FileKind::Dictionary || summary.kind == FileKind::Postcodes)
-        PrintOut(QStringLiteral("alphabetical order: %1").arg(OrderText(summary.keys.order)));
+        PrintOut(Text::tr("alphabetical order: %1").arg(OrderText(summary.keys.order)));
     return kExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandSupport.h"
+#include "ToolText.h"
 #include "files/Kvtml.h"
 
 #include "common/DataError.h"
@@ -17,30 +18,31 @@ int RunKvtml(const QStringList& arguments);
 extern const Command kKvtmlCommand{
     "kvtml",
     "KIND FILE INPUT.kvtml... [--pair]",
-    "Makes a new database file from KVTML files, KDE's vocabulary format.\n"
-    "\n"
-    "KVTML files (version 2) come from KDE's learning programs: Parley, KWordQuiz,\n"
-    "KHangMan. Debian's package kdeedu-kvtml-data installs word lists in\n"
-    "/usr/share/apps/kvtml.\n"
-    "\n"
-    "KIND is hangman, vocabulary or dictionary; FILE must not exist yet.\n"
-    "  hangman     keeps the words of one to six letters a to z, each with its\n"
-    "              comment as the clue (words without a comment get no clue)\n"
-    "  vocabulary  reads files with two languages: English goes to Anglicky,\n"
-    "  dictionary  Slovak (else Czech, else the other language) to Cesky\n"
-    "Entries that do not fit are skipped, and an entry read before is kept once.\n"
-    "A file that cannot be read stops the command, and no file is made.\n"
-    "\n"
-    "--pair  reads two INPUT files of one language each, such as KDE's word lists\n"
-    "        of one name in two languages, for a vocabulary or dictionary file:\n"
-    "        the entries of both with the same id make one pair. An entry\n"
-    "        without its partner is skipped.\n"
-    "\n"
-    "Examples:\n"
-    "  dbtool kvtml hangman slova.man /usr/share/apps/kvtml/en/*.kvtml\n"
-    "  dbtool kvtml vocabulary lekcia1.ang lekcia1.kvtml\n"
-    "  dbtool kvtml vocabulary lahke.ang --pair /usr/share/apps/kvtml/en/easy.kvtml \\\n"
-    "        /usr/share/apps/kvtml/sk/easy.kvtml",
+    QT_TRANSLATE_NOOP("dbtool",
+                      "Makes a new database file from KVTML files, KDE's vocabulary format.\n"
+                      "\n"
+                      "KVTML files (version 2) come from KDE's learning programs: Parley, KWordQuiz,\n"
+                      "KHangMan. Debian's package kdeedu-kvtml-data installs word lists in\n"
+                      "/usr/share/apps/kvtml.\n"
+                      "\n"
+                      "KIND is hangman, vocabulary or dictionary; FILE must not exist yet.\n"
+                      "  hangman     keeps the words of one to six letters a to z, each with its\n"
+                      "              comment as the clue (words without a comment get no clue)\n"
+                      "  vocabulary  reads files with two languages: English goes to Anglicky,\n"
+                      "  dictionary  Slovak (else Czech, else the other language) to Cesky\n"
+                      "Entries that do not fit are skipped, and an entry read before is kept once.\n"
+                      "A file that cannot be read stops the command, and no file is made.\n"
+                      "\n"
+                      "--pair  reads two INPUT files of one language each, such as KDE's word lists\n"
+                      "        of one name in two languages, for a vocabulary or dictionary file:\n"
+                      "        the entries of both with the same id make one pair. An entry\n"
+                      "        without its partner is skipped.\n"
+                      "\n"
+                      "Examples:\n"
+                      "  dbtool kvtml hangman slova.man /usr/share/apps/kvtml/en/*.kvtml\n"
+                      "  dbtool kvtml vocabulary lekcia1.ang lekcia1.kvtml\n"
+                      "  dbtool kvtml vocabulary lahke.ang --pair /usr/share/apps/kvtml/en/easy.kvtml \\\n"
+                      "        /usr/share/apps/kvtml/sk/easy.kvtml"),
     RunKvtml,
 };
 
@@ -49,20 +51,18 @@ namespace {
 int RunKvtml(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption pair(QStringLiteral("pair"),
-                                  QStringLiteral("Pair two files of one language each by entry id."));
+    const QCommandLineOption pair(QStringLiteral("pair"), Text::tr("Pair two files of one language each by entry id."));
     parser.addOption(pair);
     if (!ParseArguments(parser, kKvtmlCommand, arguments, 3, -1))
         return kExitUsage;
     const QStringList positional = parser.positionalArguments();
     const FileKind kind = KindArgument(positional.at(0));
     if (kind != FileKind::Hangman && kind != FileKind::Vocabulary && kind != FileKind::Dictionary)
-        return UsageError(kKvtmlCommand, QStringLiteral("KIND must be hangman, vocabulary or dictionary"));
+        return UsageError(kKvtmlCommand, Text::tr("KIND must be hangman, vocabulary or dictionary"));
     const QString& path = positional.at(1);
     const QStringList inputs = positional.mid(2);
     if (parser.isSet(pair) && (inputs.size() != 2 || kind == FileKind::Hangman))
-        return UsageError(kKvtmlCommand,
-                          QStringLiteral("--pair takes two INPUT files for a vocabulary or dictionary file"));
+        return UsageError(kKvtmlCommand, Text::tr("--pair takes two INPUT files for a vocabulary or dictionary file"));
 
     files::KvtmlReader reader(kind);
     if (parser.isSet(pair)) {
@@ -72,15 +72,15 @@ int RunKvtml(const QStringList& arguments)
             try {
                 reader.Read(ReadInput(input));
             } catch (const common::DataError& error) {
-                throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+                throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
             }
         }
     }
     if (reader.Rows().isEmpty())
-        throw common::DataError(QStringLiteral("no entry of the KVTML files fits a %1 file; nothing made")
-                                    .arg(common::schema::KindName(kind)));
+        throw common::DataError(
+            Text::tr("no entry of the KVTML files fits a %1 file; nothing made").arg(common::schema::KindName(kind)));
     files::CreateFile(path, kind, reader.Rows());
-    PrintOut(QStringLiteral("%1: %2 rows from %3 files (%4 skipped, %5 repeated)")
+    PrintOut(Text::tr("%1: %2 rows from %3 files (%4 skipped, %5 repeated)")
                  .arg(path)
                  .arg(reader.Rows().size())
                  .arg(inputs.size())

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Commands.h"
+
 #include <QCoreApplication>
 
 namespace tools {
@@ -11,6 +13,10 @@ namespace tools {
 // Text::tr("…"), and QT_TRANSLATE_NOOP("dbtool", "…") for a text kept in a table.
 class Text {
     Q_DECLARE_TR_FUNCTIONS(dbtool)
+
+public:
+    // A command's help in the user's language.
+    static QString Help(const Command& command) { return tr(command.help); }
 };
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include "common/FileSystem.h"
 #include "common/PasswordHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ QByteArray SettingsText(const Record& record)
 
 QString CannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("cannot write the settings file %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("dbtool", "cannot write the settings file %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace
@@ -107,13 +109,14 @@ bool PeekPassword::Set(const QString& password, QString* error)
 {
     if (password.isEmpty()) {
         if (error)
-            *error = QStringLiteral("the password must not be empty");
+            *error = QCoreApplication::translate("dbtool", "the password must not be empty");
         return false;
     }
     const QString folder = QFileInfo(settingsPath_).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = CannotWrite(settingsPath_, QStringLiteral("the folder %1 cannot be made").arg(folder));
+            *error = CannotWrite(settingsPath_,
+                                 QCoreApplication::translate("dbtool", "the folder %1 cannot be made").arg(folder));
         return false;
     }
     QString reason;

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "common/FileSystem.h"
+#include "common/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,8 +29,13 @@ constexpr int kUsageError = 2;
 CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHelp)
 {
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Our own help and version options, so that their texts are Slovak like the rest.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zobraziť túto pomoc."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Zobraziť verziu programu."));
+    parser.addOption(help);
+    parser.addOption(version);
     const QCommandLineOption userFolder(
         QString::fromLatin1(kUserFolderOption),
         QStringLiteral("Pracovať v priečinku používateľa (~/.local/share/Lexora) namiesto aktuálneho priečinka; "
@@ -40,9 +46,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHel
 
     if (!parser.parse(arguments))
         Fail(parser, parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(help))
         parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
+    if (parser.isSet(version))
         parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (files.size() > (fileHelp.isEmpty() ? 0 : 1))
@@ -61,6 +67,8 @@ CommandLine ReadCommandLine(int argc, char* argv[], const QString& name, const Q
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    // The parser's headings and errors in Slovak, whatever the system's language, as the programs speak.
+    common::InstallCommandLineTranslation();
     // The system's bytes, so that a file name that is not UTF-8 still finds its file.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

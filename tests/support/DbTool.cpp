@@ -25,7 +25,27 @@ ToolBytes Finish(QProcess& process, const QByteArray& input)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+QProcessEnvironment WithLocale(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
+}
+
 }  // namespace
+
+QProcessEnvironment EnglishEnvironment()
+{
+    return WithLocale(QStringLiteral("C.UTF-8"));
+}
+
+QProcessEnvironment SlovakEnvironment()
+{
+    return WithLocale(QStringLiteral("sk_SK.UTF-8"));
+}
 
 QString ToolPath()
 {
@@ -56,6 +76,7 @@ ToolBytes RunToolOnBytes(const QList<QByteArray>& arguments, const QString& fold
     }
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(EnglishEnvironment());
     if (prepare)
         prepare(process);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, ToolPath()});

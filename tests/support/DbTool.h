@@ -25,10 +25,17 @@ struct ToolResult {
 // Where the build put the tool.
 QString ToolPath();
 
+// The system's environment with an English locale, so that the tool speaks as the tests expect
+// wherever they run.
+QProcessEnvironment EnglishEnvironment();
+
+// The same with the Slovak locale.
+QProcessEnvironment SlovakEnvironment();
+
 // Runs the tool in `folder` (this process's current folder when empty) with `input` on its standard
 // input, and waits for it to end.
 ToolResult RunTool(const QStringList& arguments, const QString& folder = {}, const QByteArray& input = {},
-                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+                   const QProcessEnvironment& environment = EnglishEnvironment());
 
 // What the tool wrote, as bytes.
 struct ToolBytes {

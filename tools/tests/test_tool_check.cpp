@@ -8,6 +8,7 @@
 #include "files/WordFiles.h"
 #include "tests/support/DbTool.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,22 +20,16 @@ class ToolCheckTest : public QObject {
 private slots:
     void init();
     void flagsEachSideInItsLanguage();
+    void checksAWordListByItsLines();
     void saysWhenADictionaryIsMissing();
     void refusesWhatIsNoLesson_data();
     void refusesWhatIsNoLesson();
 
 private:
-    testsupport::ToolResult Tool(const QStringList& arguments, QProcessEnvironment environment = English())
+    testsupport::ToolResult Tool(const QStringList& arguments,
+                                 QProcessEnvironment environment = testsupport::EnglishEnvironment())
     {
         return testsupport::RunTool(arguments, dir_->path(), {}, environment);
-    }
-    static QProcessEnvironment English()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("LC_ALL"));
-        environment.remove(QStringLiteral("LC_MESSAGES"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        return environment;
     }
     QString Path(const QString& name) const { return dir_->filePath(name); }
 
@@ -64,9 +59,28 @@ void ToolCheckTest::flagsEachSideInItsLanguage()
                             "Word pairs checked: 5, likely misspellings: 2\n"));
 }
 
+void ToolCheckTest::checksAWordListByItsLines()
+{
+    // As a Slovak spreadsheet saves it: a header, semicolons, Windows-1250, a blank line.
+    QFile list(Path(QStringLiteral("slovicka.csv")));
+    QStringEncoder windows1250("windows-1250");
+    const QByteArray text =
+        windows1250.encode(QStringLiteral("Angličtina;Slovenčina\r\nhouse;dom\r\n\r\nhause ; kôň\r\ntable;stôll\r\n"));
+    QVERIFY(!windows1250.hasError());
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.flush());
+    list.close();
+    const testsupport::ToolResult result = Tool({"check", "slovicka.csv"});
+    QCOMPARE(result.exitCode, tools::kExitSuccess);
+    QVERIFY2(result.out.startsWith(QStringLiteral("line 4, English: hause\n"
+                                                  "line 5, Slovak: stôll\n")),
+             qPrintable(result.out));
+    QVERIFY2(result.out.endsWith(QStringLiteral("Word pairs checked: 3, likely misspellings: 2\n")),
+             qPrintable(result.out));
+}
+
 void ToolCheckTest::saysWhenADictionaryIsMissing()
 {
-    QProcessEnvironment environment = English();
+    QProcessEnvironment environment = testsupport::EnglishEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_DIRS"), Path(QStringLiteral("no-dictionaries")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("no-dictionaries")));
     const testsupport::ToolResult result = Tool({"check", "lesson.ang"}, environment);

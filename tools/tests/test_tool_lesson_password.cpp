@@ -24,15 +24,6 @@ using common::schema::FileKind;
 
 namespace {
 
-QProcessEnvironment English()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    return environment;
-}
-
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -124,7 +115,7 @@ private slots:
 private:
     testsupport::ToolResult Tool(const QStringList& arguments, const QByteArray& input)
     {
-        return testsupport::RunTool(arguments, dir_->path(), input, English());
+        return testsupport::RunTool(arguments, dir_->path(), input);
     }
     QString Path(const QString& name) const { return dir_->filePath(name); }
 
