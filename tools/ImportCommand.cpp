@@ -16,19 +16,20 @@ int RunImport(const QStringList& arguments);
 extern const Command kImportCommand{
     "import",
     "FILE INPUT [--separator CHAR] [--header | --no-header] [--columns LIST]",
-    "Adds the rows of a word list or CSV/TSV text to an existing database file.\n"
-    "\n"
-    "FILE is a file of any kind, or another SQLite file that has the table\n"
-    "Anglictina (word pairs) or zamestnanci (hangman). INPUT and the options are as\n"
-    "for \"create\": a vocabulary file also takes .ods and .xlsx word lists, read\n"
-    "by the same rules, and pairs the file holds already are not added again (the\n"
-    "command says how many). The rows are added in one transaction: a bad line is\n"
-    "reported with its number and what to change, and the file is left as it was.\n"
-    "\n"
-    "Examples:\n"
-    "  dbtool import lekcia1.ang nove-slova.csv\n"
-    "  dbtool import lekcia1.ang nove-slova.ods\n"
-    "  dbtool import data/Slovnik.slo - --separator tab < slova.txt",
+    QT_TRANSLATE_NOOP("dbtool",
+                      "Adds the rows of a word list or CSV/TSV text to an existing database file.\n"
+                      "\n"
+                      "FILE is a file of any kind, or another SQLite file that has the table\n"
+                      "Anglictina (word pairs) or zamestnanci (hangman). INPUT and the options are as\n"
+                      "for \"create\": a vocabulary file also takes .ods and .xlsx word lists, read\n"
+                      "by the same rules, and pairs the file holds already are not added again (the\n"
+                      "command says how many). The rows are added in one transaction: a bad line is\n"
+                      "reported with its number and what to change, and the file is left as it was.\n"
+                      "\n"
+                      "Examples:\n"
+                      "  dbtool import lekcia1.ang nove-slova.csv\n"
+                      "  dbtool import lekcia1.ang nove-slova.ods\n"
+                      "  dbtool import data/Slovnik.slo - --separator tab < slova.txt"),
     RunImport,
 };
 
