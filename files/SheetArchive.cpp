@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Spreadsheet.h"
+#include "SheetParts.h"
 
 #include "common/DataError.h"
 
@@ -64,7 +64,7 @@ public:
             zip_error_fini(&error);
             FailDamaged();
         }
-        archive_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         zip_error_fini(&error);
         if (!archive_) {
             zip_source_free(source);
@@ -353,10 +353,10 @@ struct Relationships {
     QString sharedStrings;
 };
 
-Relationships ReadRelationships(const Archive& archive, const QString& part, const QString& folder)
+Relationships ReadRelationships(const sheetparts::Parts& parts, const QString& part, const QString& folder)
 {
     Relationships relationships;
-    const QByteArray bytes = archive.Read(part, true);
+    const QByteArray bytes = parts(part, true);
     if (bytes.isEmpty())
         return relationships;
     QXmlStreamReader xml(bytes);
@@ -373,10 +373,10 @@ Relationships ReadRelationships(const Archive& archive, const QString& part, con
 }
 
 // The member of the workbook's first sheet.
-QString FirstSheetPart(const Archive& archive, const Relationships& relationships)
+QString FirstSheetPart(const sheetparts::Parts& parts, const Relationships& relationships)
 {
     const QString part = QStringLiteral("xl/workbook.xml");
-    QXmlStreamReader xml(archive.Read(part));
+    QXmlStreamReader xml(parts(part, false));
     QString id;
     while (!xml.atEnd() && id.isEmpty()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
@@ -481,28 +481,28 @@ void ReadXlsxRows(QXmlStreamReader& xml, const QStringList& sharedStrings, Sheet
 
 }  // namespace
 
-Sheet ReadXlsxSheet(const QByteArray& bytes)
+namespace sheetparts {
+
+Sheet ReadXlsx(const Parts& parts)
 {
-    const Archive archive(bytes);
     const Relationships relationships =
-        ReadRelationships(archive, QStringLiteral("xl/_rels/workbook.xml.rels"), QStringLiteral("xl"));
+        ReadRelationships(parts, QStringLiteral("xl/_rels/workbook.xml.rels"), QStringLiteral("xl"));
     QString stringsPart = relationships.sharedStrings;
     if (stringsPart.isEmpty())
         stringsPart = QStringLiteral("xl/sharedStrings.xml");
-    const QStringList sharedStrings = ReadSharedStrings(archive.Read(stringsPart, true), stringsPart);
-    const QString part = FirstSheetPart(archive, relationships);
-    QXmlStreamReader xml(archive.Read(part));
+    const QStringList sharedStrings = ReadSharedStrings(parts(stringsPart, true), stringsPart);
+    const QString part = FirstSheetPart(parts, relationships);
+    QXmlStreamReader xml(parts(part, false));
     SheetBuilder builder;
     ReadXlsxRows(xml, sharedStrings, builder);
     CheckXml(xml, part);
     return builder.Finish();
 }
 
-Sheet ReadOdsSheet(const QByteArray& bytes)
+Sheet ReadOds(const Parts& parts)
 {
-    const Archive archive(bytes);
     const QString part = QStringLiteral("content.xml");
-    QXmlStreamReader xml(archive.Read(part));
+    QXmlStreamReader xml(parts(part, false));
     SheetBuilder builder;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"table"
@@ -513,6 +513,20 @@ Sheet ReadOdsSheet(const QByteArray& bytes)
     }
     CheckXml(xml, part);
     return builder.Finish();
+}
+
+}  // namespace sheetparts
+
+Sheet ReadXlsxSheet(const QByteArray& bytes)
+{
+    const Archive archive(bytes);
+    return sheetparts::ReadXlsx([&](const QString& name, bool optional) { return archive.Read(name, optional); });
+}
+
+Sheet ReadOdsSheet(const QByteArray& bytes)
+{
+    const Archive archive(bytes);
+    return sheetparts::ReadOds([&](const QString& name, bool optional) { return archive.Read(name, optional); });
 }
 
 }  // namespace files
