@@ -12,9 +12,10 @@
 namespace {
 
 const QByteArray kWorkbook = "<workbook xmlns:r=\"r\"><sheets><sheet name=\"a\" r:id=\"rId1\"/></sheets></workbook>";
-const QByteArray kRelationships = "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
-                                  "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                                  "</Relationships>";
+const QByteArray kRelationships =
+    "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"x/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+    "</Relationships>";
 
 template <typename Read>
 void Refused(Read read)
@@ -39,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     const auto [first, second] = fuzz::SplitInTwo(input);
     Refused([&] {
-        files::MakeLesson(files::sheetparts::ReadOds([&](const QString& name, bool) {
-            return name == u"content.xml" ? first : QByteArray();
-        }));
+        files::MakeLesson(files::sheetparts::ReadOds(
+            [&](const QString& name, bool) { return name == u"content.xml" ? first : QByteArray(); }));
     });
     Refused([&] {
         files::MakeLesson(files::sheetparts::ReadXlsx([&](const QString& name, bool) {
