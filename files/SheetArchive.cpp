@@ -29,6 +29,8 @@ constexpr qint64 kReadChunk = 64 * 1024;
 // Past the widest sheet either program makes (16384 columns, 1048576 rows), a cell address is nonsense.
 constexpr qint64 kMaxColumn = 1 << 14;
 constexpr qint64 kMaxRow = 1 << 20;
+// Ten texts a row of the longest word list.
+constexpr qsizetype kMaxSharedStrings = 10 * kMaxSheetRows;
 
 QString Tr(const char* text)
 {
@@ -74,8 +76,6 @@ public:
         if (entries < 0 || entries > kMaxArchiveEntries)
             Fail(Tr("the spreadsheet holds too many files to be a word list"));
     }
-
-    bool Has(const QString& name) const { return zip_name_locate(archive_.get(), name.toUtf8().constData(), 0) >= 0; }
 
     // The member's bytes, read in chunks and refused as soon as they pass the bound, whatever size
     // the archive declares; an empty array for a missing member when `optional`.
@@ -153,15 +153,18 @@ public:
 
     Sheet Finish() const
     {
+        // The two smallest columns met, in one pass: a sheet may scatter its cells over thousands.
         QList<qint64> columns;
         for (const Row& row : rows_) {
             for (const Cell& cell : row.cells) {
-                if (!columns.contains(cell.column))
-                    columns << cell.column;
+                if (columns.contains(cell.column))
+                    continue;
+                columns.insert(std::lower_bound(columns.begin(), columns.end(), cell.column) - columns.begin(),
+                               cell.column);
+                if (columns.size() > 2)
+                    columns.removeLast();
             }
         }
-        std::sort(columns.begin(), columns.end());
-        columns.resize(std::min<qsizetype>(columns.size(), 2));
         Sheet sheet;
         for (const Row& row : rows_) {
             SheetRow sheetRow{static_cast<int>(row.row + 1), QStringList(columns.size())};
@@ -323,8 +326,12 @@ QStringList ReadSharedStrings(const QByteArray& bytes, const QString& part)
         return strings;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-            strings << ReadXlsxString(xml);
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")
+            continue;
+        // Empty items cost a few bytes each in the file but far more in memory.
+        if (strings.size() >= kMaxSharedStrings)
+            Fail(Tr("the spreadsheet holds more than %1 texts, too many for a word list").arg(kMaxSharedStrings));
+        strings << ReadXlsxString(xml);
     }
     CheckXml(xml, part);
     return strings;
