@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
              {files::HeaderChoice::Detect, files::HeaderChoice::Present, files::HeaderChoice::Absent})
             files::MakeLesson(sheet, {header, header == files::HeaderChoice::Present});
     });
-    const auto [first, second] = fuzz::SplitInTwo(input);
+    const std::pair<QByteArray, QByteArray> parts = fuzz::SplitInTwo(input);
+    const QByteArray& first = parts.first;
+    const QByteArray& second = parts.second;
     Refused([&] {
         files::MakeLesson(files::sheetparts::ReadOds(
             [&](const QString& name, bool) { return name == u"content.xml" ? first : QByteArray(); }));
