@@ -38,6 +38,10 @@ const QSet<QString>& EnglishNames()
         QStringLiteral("en"),
         QStringLiteral("angl"),
         QStringLiteral("angl."),
+        QStringLiteral("po anglicky"),
+        QStringLiteral("english word"),
+        QStringLiteral("english words"),
+        QStringLiteral("anglicky vyraz"),
     };
     return names;
 }
@@ -59,6 +63,16 @@ const QSet<QString>& SlovakNames()
         QStringLiteral("czech"),
         QStringLiteral("cz"),
         QStringLiteral("cs"),
+        QStringLiteral("po slovensky"),
+        QStringLiteral("po cesky"),
+        QStringLiteral("slovak word"),
+        QStringLiteral("slovak words"),
+        QStringLiteral("slovensky vyraz"),
+        QStringLiteral("po slovensky"),
+        QStringLiteral("po cesky"),
+        QStringLiteral("slovak word"),
+        QStringLiteral("slovak words"),
+        QStringLiteral("slovensky vyraz"),
     };
     return names;
 }

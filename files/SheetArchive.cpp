@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Spreadsheet.h"
+#include "SheetParts.h"
 
 #include "common/DataError.h"
 
@@ -29,6 +29,8 @@ constexpr qint64 kReadChunk = 64 * 1024;
 // Past the widest sheet either program makes (16384 columns, 1048576 rows), a cell address is nonsense.
 constexpr qint64 kMaxColumn = 1 << 14;
 constexpr qint64 kMaxRow = 1 << 20;
+// Ten texts a row of the longest word list.
+constexpr qsizetype kMaxSharedStrings = 10 * kMaxSheetRows;
 
 QString Tr(const char* text)
 {
@@ -64,7 +66,7 @@ public:
             zip_error_fini(&error);
             FailDamaged();
         }
-        archive_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
         zip_error_fini(&error);
         if (!archive_) {
             zip_source_free(source);
@@ -74,8 +76,6 @@ public:
         if (entries < 0 || entries > kMaxArchiveEntries)
             Fail(Tr("the spreadsheet holds too many files to be a word list"));
     }
-
-    bool Has(const QString& name) const { return zip_name_locate(archive_.get(), name.toUtf8().constData(), 0) >= 0; }
 
     // The member's bytes, read in chunks and refused as soon as they pass the bound, whatever size
     // the archive declares; an empty array for a missing member when `optional`.
@@ -153,15 +153,18 @@ public:
 
     Sheet Finish() const
     {
+        // The two smallest columns met, in one pass: a sheet may scatter its cells over thousands.
         QList<qint64> columns;
         for (const Row& row : rows_) {
             for (const Cell& cell : row.cells) {
-                if (!columns.contains(cell.column))
-                    columns << cell.column;
+                if (columns.contains(cell.column))
+                    continue;
+                columns.insert(std::lower_bound(columns.begin(), columns.end(), cell.column) - columns.begin(),
+                               cell.column);
+                if (columns.size() > 2)
+                    columns.removeLast();
             }
         }
-        std::sort(columns.begin(), columns.end());
-        columns.resize(std::min<qsizetype>(columns.size(), 2));
         Sheet sheet;
         for (const Row& row : rows_) {
             SheetRow sheetRow{static_cast<int>(row.row + 1), QStringList(columns.size())};
@@ -323,8 +326,12 @@ QStringList ReadSharedStrings(const QByteArray& bytes, const QString& part)
         return strings;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-            strings << ReadXlsxString(xml);
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")
+            continue;
+        // Empty items cost a few bytes each in the file but far more in memory.
+        if (strings.size() >= kMaxSharedStrings)
+            Fail(Tr("the spreadsheet holds more than %1 texts, too many for a word list").arg(kMaxSharedStrings));
+        strings << ReadXlsxString(xml);
     }
     CheckXml(xml, part);
     return strings;
@@ -353,10 +360,10 @@ struct Relationships {
     QString sharedStrings;
 };
 
-Relationships ReadRelationships(const Archive& archive, const QString& part, const QString& folder)
+Relationships ReadRelationships(const sheetparts::Parts& parts, const QString& part, const QString& folder)
 {
     Relationships relationships;
-    const QByteArray bytes = archive.Read(part, true);
+    const QByteArray bytes = parts(part, true);
     if (bytes.isEmpty())
         return relationships;
     QXmlStreamReader xml(bytes);
@@ -373,10 +380,10 @@ Relationships ReadRelationships(const Archive& archive, const QString& part, con
 }
 
 // The member of the workbook's first sheet.
-QString FirstSheetPart(const Archive& archive, const Relationships& relationships)
+QString FirstSheetPart(const sheetparts::Parts& parts, const Relationships& relationships)
 {
     const QString part = QStringLiteral("xl/workbook.xml");
-    QXmlStreamReader xml(archive.Read(part));
+    QXmlStreamReader xml(parts(part, false));
     QString id;
     while (!xml.atEnd() && id.isEmpty()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
@@ -481,28 +488,28 @@ void ReadXlsxRows(QXmlStreamReader& xml, const QStringList& sharedStrings, Sheet
 
 }  // namespace
 
-Sheet ReadXlsxSheet(const QByteArray& bytes)
+namespace sheetparts {
+
+Sheet ReadXlsx(const Parts& parts)
 {
-    const Archive archive(bytes);
     const Relationships relationships =
-        ReadRelationships(archive, QStringLiteral("xl/_rels/workbook.xml.rels"), QStringLiteral("xl"));
+        ReadRelationships(parts, QStringLiteral("xl/_rels/workbook.xml.rels"), QStringLiteral("xl"));
     QString stringsPart = relationships.sharedStrings;
     if (stringsPart.isEmpty())
         stringsPart = QStringLiteral("xl/sharedStrings.xml");
-    const QStringList sharedStrings = ReadSharedStrings(archive.Read(stringsPart, true), stringsPart);
-    const QString part = FirstSheetPart(archive, relationships);
-    QXmlStreamReader xml(archive.Read(part));
+    const QStringList sharedStrings = ReadSharedStrings(parts(stringsPart, true), stringsPart);
+    const QString part = FirstSheetPart(parts, relationships);
+    QXmlStreamReader xml(parts(part, false));
     SheetBuilder builder;
     ReadXlsxRows(xml, sharedStrings, builder);
     CheckXml(xml, part);
     return builder.Finish();
 }
 
-Sheet ReadOdsSheet(const QByteArray& bytes)
+Sheet ReadOds(const Parts& parts)
 {
-    const Archive archive(bytes);
     const QString part = QStringLiteral("content.xml");
-    QXmlStreamReader xml(archive.Read(part));
+    QXmlStreamReader xml(parts(part, false));
     SheetBuilder builder;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"table"
@@ -513,6 +520,20 @@ Sheet ReadOdsSheet(const QByteArray& bytes)
     }
     CheckXml(xml, part);
     return builder.Finish();
+}
+
+}  // namespace sheetparts
+
+Sheet ReadXlsxSheet(const QByteArray& bytes)
+{
+    const Archive archive(bytes);
+    return sheetparts::ReadXlsx([&](const QString& name, bool optional) { return archive.Read(name, optional); });
+}
+
+Sheet ReadOdsSheet(const QByteArray& bytes)
+{
+    const Archive archive(bytes);
+    return sheetparts::ReadOds([&](const QString& name, bool optional) { return archive.Read(name, optional); });
 }
 
 }  // namespace files

@@ -431,6 +431,9 @@ void SpreadsheetTest::archives_data()
                                                  << 0 << Texts() << "damaged";
     QTest::newRow("xlsx without workbook") << xlsx << Members{{"xl/styles.xml", "<styleSheet/>"}} << 0 << Texts()
                                            << "xl/workbook.xml";
+    QTest::newRow("xlsx with more texts than a word list")
+        << xlsx << Xlsx("<row><c t=\"s\"><v>0</v></c></row>", QByteArray("<si/>").repeated(1000001)) << 0
+        << Texts() << "more than 1000000 texts";
     QTest::newRow("damaged zip") << xlsx << Xlsx("<row><c t=\"inlineStr\"><is><t>a</t></is></c></row>") << 1
                                  << Texts() << "damaged";
     QTest::newRow("not a zip") << ods << Members() << 2 << Texts() << "damaged";
