@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FileText.h"
 #include "SheetParts.h"
 
 #include "common/DataError.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -32,11 +32,6 @@ constexpr qint64 kMaxRow = 1 << 20;
 // Ten texts a row of the longest word list.
 constexpr qsizetype kMaxSharedStrings = 10 * kMaxSheetRows;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("files", text);
-}
-
 [[noreturn]] void Fail(const QString& problem)
 {
     throw common::DataError(problem);
@@ -44,7 +39,7 @@ QString Tr(const char* text)
 
 [[noreturn]] void FailDamaged()
 {
-    Fail(Tr("the spreadsheet is damaged or not a spreadsheet (its zip archive cannot be read)"));
+    Fail(FileText::tr("the spreadsheet is damaged or not a spreadsheet (its zip archive cannot be read)"));
 }
 
 struct ArchiveCloser {
@@ -74,7 +69,7 @@ public:
         }
         const zip_int64_t entries = zip_get_num_entries(archive_.get(), 0);
         if (entries < 0 || entries > kMaxArchiveEntries)
-            Fail(Tr("the spreadsheet holds too many files to be a word list"));
+            Fail(FileText::tr("the spreadsheet holds too many files to be a word list"));
     }
 
     // The member's bytes, read in chunks and refused as soon as they pass the bound, whatever size
@@ -87,7 +82,7 @@ public:
         if (zip_stat(archive_.get(), utf8.constData(), 0, &stat) != 0) {
             if (optional)
                 return {};
-            Fail(Tr("the spreadsheet lacks its part \"%1\"").arg(name));
+            Fail(FileText::tr("the spreadsheet lacks its part \"%1\"").arg(name));
         }
         if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > static_cast<zip_uint64_t>(kMaxSheetBytes))
             FailTooLarge(name);
@@ -112,7 +107,7 @@ public:
 private:
     [[noreturn]] static void FailTooLarge(const QString& name)
     {
-        Fail(Tr("the spreadsheet's part \"%1\" unpacks to more than %2 MB, too large for a word list")
+        Fail(FileText::tr("the spreadsheet's part \"%1\" unpacks to more than %2 MB, too large for a word list")
                  .arg(name)
                  .arg(kMaxSheetBytes / (1024 * 1024)));
     }
@@ -131,7 +126,7 @@ public:
             return;
         if (rows_.isEmpty() || rows_.last().row != row) {
             if (rows_.size() >= kMaxSheetRows)
-                Fail(Tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
+                Fail(FileText::tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
             rows_ << Row{row, {}};
         }
         Row& last = rows_.last();
@@ -145,7 +140,7 @@ public:
     void RepeatLast(qint64 row)
     {
         if (rows_.size() >= kMaxSheetRows)
-            Fail(Tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
+            Fail(FileText::tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
         Row copy = rows_.last();
         copy.row = row;
         rows_ << copy;
@@ -197,7 +192,7 @@ private:
 void CheckXml(const QXmlStreamReader& xml, const QString& part)
 {
     if (xml.hasError())
-        Fail(Tr("the spreadsheet's part \"%1\" is damaged: %2").arg(part, xml.errorString()));
+        Fail(FileText::tr("the spreadsheet's part \"%1\" is damaged: %2").arg(part, xml.errorString()));
 }
 
 // A repeat count of LibreOffice: 1 when absent or nonsense.
@@ -330,7 +325,8 @@ QStringList ReadSharedStrings(const QByteArray& bytes, const QString& part)
             continue;
         // Empty items cost a few bytes each in the file but far more in memory.
         if (strings.size() >= kMaxSharedStrings)
-            Fail(Tr("the spreadsheet holds more than %1 texts, too many for a word list").arg(kMaxSharedStrings));
+            Fail(FileText::tr("the spreadsheet holds more than %1 texts, too many for a word list")
+                     .arg(kMaxSharedStrings));
         strings << ReadXlsxString(xml);
     }
     CheckXml(xml, part);
@@ -452,7 +448,7 @@ QString ReadXlsxCell(QXmlStreamReader& xml, const QStringList& sharedStrings)
         bool ok = false;
         const qsizetype index = value.trimmed().toLongLong(&ok);
         if (!ok || index < 0 || index >= sharedStrings.size())
-            Fail(Tr("the spreadsheet is damaged: a cell names a text it does not hold"));
+            Fail(FileText::tr("the spreadsheet is damaged: a cell names a text it does not hold"));
         return sharedStrings.at(index);
     }
     if (type == u"b")
@@ -472,7 +468,7 @@ void ReadXlsxRows(QXmlStreamReader& xml, const QStringList& sharedStrings, Sheet
         const qint64 number = xml.attributes().value(QLatin1StringView("r")).toLongLong(&ok);
         row = ok && number > row && number <= kMaxRow ? number - 1 : row + 1;
         if (row >= kMaxRow)
-            Fail(Tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
+            Fail(FileText::tr("the sheet has more than %1 rows, too many for a word list").arg(kMaxSheetRows));
         qint64 column = -1;
         while (xml.readNextStartElement()) {
             if (xml.name() != u"c") {

@@ -186,12 +186,27 @@ void AddDelimitedOptions(QCommandLineParser& parser)
     parser.addOption({kColumnsOption, Text::tr("the input's columns"), QStringLiteral("LIST")});
 }
 
+namespace {
+
+void RefuseBothHeaderOptions(const QCommandLineParser& parser)
+{
+    if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
+        throw ArgumentError(Text::tr("--header and --no-header exclude each other"));
+}
+
+// A reader's message with the name of the input it is about.
+common::DataError InputError(const QString& input, const common::DataError& error)
+{
+    return common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
+}
+
+}  // namespace
+
 files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input)
 {
     files::DelimitedOptions options;
     options.separator = InputSeparator(parser, input);
-    if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
-        throw ArgumentError(Text::tr("--header and --no-header exclude each other"));
+    RefuseBothHeaderOptions(parser);
     if (parser.isSet(kHeaderOption))
         options.header = files::HeaderMode::Present;
     if (parser.isSet(kNoHeaderOption))
@@ -208,14 +223,13 @@ QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QStrin
     try {
         return files::ParseDelimited(text, options, kind);
     } catch (const common::DataError& error) {
-        throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
+        throw InputError(input, error);
     }
 }
 
 files::Lesson ReadLesson(const QCommandLineParser& parser, const QString& input)
 {
-    if (parser.isSet(kHeaderOption) && parser.isSet(kNoHeaderOption))
-        throw ArgumentError(Text::tr("--header and --no-header exclude each other"));
+    RefuseBothHeaderOptions(parser);
     files::LessonOptions options;
     if (parser.isSet(kHeaderOption))
         options.header = files::HeaderChoice::Present;
@@ -240,7 +254,7 @@ files::Lesson ReadLesson(const QCommandLineParser& parser, const QString& input)
     } catch (const common::DataError& error) {
         if (error.message().startsWith(input + u':'))
             throw;
-        throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
+        throw InputError(input, error);
     }
 }
 

@@ -49,7 +49,7 @@ int RunFreedict(const QStringList& arguments)
     try {
         rows = ReadFreedict(index, dict);
     } catch (const common::DataError& error) {
-        throw common::DataError(Text::tr("%1: %2").arg(positional.at(1), error.message()));
+        throw common::DataError(QStringLiteral("%1: %2").arg(positional.at(1), error.message()));
     }
     if (rows.isEmpty())
         throw common::DataError(Text::tr("%1: no entries; nothing made").arg(positional.at(1)));

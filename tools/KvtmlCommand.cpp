@@ -72,7 +72,7 @@ int RunKvtml(const QStringList& arguments)
             try {
                 reader.Read(ReadInput(input));
             } catch (const common::DataError& error) {
-                throw common::DataError(Text::tr("%1: %2").arg(input, error.message()));
+                throw common::DataError(QStringLiteral("%1: %2").arg(input, error.message()));
             }
         }
     }

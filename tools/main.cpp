@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
     if (common::SystemLocaleIsSlovak()) {
         common::InstallCommandLineTranslation();
         common::InstallTranslation(QStringLiteral("dbtool_sk"));
+        common::InstallTranslation(QStringLiteral("files_sk"));
     }
     // File names are taken as the system's bytes, so that a name that is not UTF-8 still finds its file.
     QStringList arguments;

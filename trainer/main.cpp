@@ -4,6 +4,7 @@
 #include "trainer/Appearance.h"
 #include "trainer/MainWindow.h"
 
+#include "common/Translations.h"
 #include "common/desktop/StartUp.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
         argc, argv, name, QStringLiteral("Súbor so slovíčkami (.ang) alebo slovami na obesenca (.man)."));
     QApplication app(argc, argv);
     desktop::StartProgram(app, name, commandLine);
+    // The file readers' messages reach the teacher in the trainer's own language.
+    common::InstallTranslation(QStringLiteral("files_sk"));
     trainer::UseClassicStyle();
     trainer::MainWindow window;
     // Ending leaves the event loop at once; the exercise windows go with the main window, without
