@@ -4,6 +4,7 @@
 #include "WordFiles.h"
 
 #include "RowRules.h"
+#include "WordFileAccess.h"
 
 #include "common/DataError.h"
 #include "common/FileSystem.h"
@@ -417,6 +418,11 @@ FileSummary Inspect(const QString& path)
         summary.rowCounts << qMakePair(table, file.CountRows(table));
     summary.views = file.Names(QStringLiteral("view"));
     return summary;
+}
+
+SqliteFile OpenWordFile(const QString& path, FileAccess access, const QString& shownPath)
+{
+    return Open(path, access, shownPath);
 }
 
 }  // namespace files

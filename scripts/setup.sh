@@ -19,6 +19,10 @@ BUILD_PACKAGES=(
   qt6-translations-l10n shared-mime-info
   # The tests read Vortana's printed puzzle sheets back (pdftotext) and render them (pdftoppm).
   poppler-utils
+  # Likely misspellings in a lesson: Hunspell and its English and Slovak dictionaries.
+  libhunspell-dev hunspell-en-us hunspell-sk
+  # The database tool's Slovak texts, built from their .ts file by lrelease.
+  qt6-l10n-tools qt6-tools-dev
 )
 # Sources of the shipped sample data: the run folder is made from them, and tests check their import.
 DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)

@@ -12,11 +12,13 @@ namespace tools {
     X(Import)              \
     X(Export)              \
     X(Info)                \
+    X(Check)               \
     X(Upgrade)             \
     X(Kvtml)               \
     X(Freedict)            \
     X(Dictation)           \
     X(PeekPassword)        \
+    X(LessonPassword)      \
     X(Help)                \
     /* end of the list */
 

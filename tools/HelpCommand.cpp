@@ -27,7 +27,7 @@ extern const Command kHelpCommand{
 
 namespace {
 
-constexpr int kNameWidth = 8;
+constexpr int kNameWidth = 15;
 
 QString Summary(const Command& command)
 {
