@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Lexora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DelimitedText.h"
 #include "RowRules.h"
 #include "WordFiles.h"
 
 #include "common/DataError.h"
 
-#include <QStringDecoder>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -14,117 +15,30 @@ namespace files {
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-// One record of the text with the line it starts on.
-struct Record {
-    int line = 0;
-    QVariantList fields;
-};
+using text::Record;
 
 [[noreturn]] void FailAt(int line, const QString& problem)
 {
-    throw common::DataError(QStringLiteral("line %1: %2").arg(line).arg(problem));
+    throw common::DataError(QCoreApplication::translate("files", "line %1: %2").arg(line).arg(problem));
 }
 
-// Spreadsheets save a byte-order mark; a file saved in another code page is refused by its first bad line.
-QString DecodeUtf8(QByteArray text)
+// A wrong number of fields most often means the file separates them by another character than the one used.
+QString SeparatorHint(QChar separator)
 {
-    if (text.startsWith(kByteOrderMark))
-        text.remove(0, static_cast<qsizetype>(sizeof kByteOrderMark) - 1);
-    int line = 1;
-    for (const QByteArray& bytes : text.split('\n')) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(bytes);
-        if (decoder.hasError())
-            FailAt(line, QStringLiteral("not UTF-8 text (save the file as UTF-8)"));
-        ++line;
-    }
-    return QString::fromUtf8(text);
+    const QString name =
+        separator == u'\t' ? QCoreApplication::translate("files", "tab") : QStringLiteral("\"%1\"").arg(separator);
+    return QCoreApplication::translate("files",
+                                       "; the fields were split at %1: if the file separates them by another "
+                                       "character, name it, for example --separator ';'")
+        .arg(name);
 }
 
-// Splits the text into records by the usual CSV rules: a field in double quotes may hold the separator,
-// line breaks and doubled quotes; a CR before a line's LF is dropped. Quotes only count at a field's start.
-class Splitter {
-public:
-    explicit Splitter(QChar separator) : separator_(separator) {}
-
-    QList<Record> Split(const QString& text)
-    {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-            if (inQuotes_) {
-                if (c == u'"' && next == u'"') {
-                    field_ += c;
-                    ++i;
-                } else if (c == u'"') {
-                    inQuotes_ = false;
-                    closed_ = true;
-                } else {
-                    field_ += c;
-                    if (c == u'\n')
-                        ++line_;
-                }
-            } else if (c == separator_) {
-                EndField();
-            } else if (c == u'\n' || (c == u'\r' && next == u'\n')) {
-                if (c == u'\r')
-                    ++i;
-                EndRecord();
-                ++line_;
-                recordLine_ = line_;
-            } else if (closed_) {
-                FailAt(line_,
-                       QStringLiteral("text after a closing quote (a quote inside a quoted field is written \"\")"));
-            } else if (c == u'"' && field_.isEmpty()) {
-                inQuotes_ = true;
-                quoted_ = true;
-                quoteLine_ = line_;
-            } else {
-                field_ += c;
-            }
-        }
-        if (inQuotes_)
-            FailAt(quoteLine_, QStringLiteral("a quoted field is not closed"));
-        EndRecord();
-        return records_;
-    }
-
-private:
-    void EndField()
-    {
-        // An unquoted empty field is Null; a quoted one is empty text.
-        if (quoted_)
-            fields_ << (field_.isEmpty() ? QStringLiteral("") : field_);
-        else
-            fields_ << (field_.isEmpty() ? QVariant() : QVariant(field_));
-        field_.clear();
-        quoted_ = false;
-        closed_ = false;
-    }
-
-    void EndRecord()
-    {
-        const bool blank = fields_.isEmpty() && field_.isEmpty() && !quoted_;
-        if (!blank) {
-            EndField();
-            records_ << Record{recordLine_, fields_};
-        }
-        fields_.clear();
-    }
-
-    QChar separator_;
-    QList<Record> records_;
-    QVariantList fields_;
-    QString field_;
-    bool inQuotes_ = false;
-    bool quoted_ = false;  // the current field began with a quote
-    bool closed_ = false;  // its closing quote has been read
-    int line_ = 1;
-    int recordLine_ = 1;
-    int quoteLine_ = 1;
-};
+bool FieldCountFits(FileKind kind, qsizetype count)
+{
+    if (rows::HoldsWordPairs(kind))
+        return count == rows::kWordPairFields;
+    return count == rows::kHangmanWordFields || count == rows::kHangmanFields;
+}
 
 // Where each input column goes in a row (its index in the names), or an empty list when the names
 // are not one of the kind's header alternatives.
@@ -208,9 +122,10 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOption
 {
     if (kind == FileKind::Foreign)
         throw common::DataError(QStringLiteral("the kind of rows to read is not known"));
-    if (options.separator == u'"' || options.separator == u'\n' || options.separator == u'\r')
-        throw common::DataError(QStringLiteral("a quote or a line break cannot separate fields"));
-    QList<Record> records = Splitter(options.separator).Split(DecodeUtf8(text));
+    const QString decoded = text::Decode(text);
+    const QChar separator = options.separator.isNull() ? text::DetectSeparator(decoded) : options.separator;
+    text::CheckSeparator(separator);
+    QList<Record> records = text::Split(decoded, separator);
 
     QList<int> order;
     if (!options.columns.isEmpty()) {
@@ -232,12 +147,16 @@ QList<QVariantList> ParseDelimited(const QByteArray& text, const DelimitedOption
         QVariantList row = record.fields;
         if (!order.isEmpty()) {
             if (row.size() != order.size())
-                FailAt(record.line, QStringLiteral("expected %1 fields, found %2").arg(order.size()).arg(row.size()));
+                FailAt(record.line,
+                       QCoreApplication::translate("files", "expected %1 fields, found %2")
+                               .arg(order.size())
+                               .arg(row.size())
+                           + SeparatorHint(separator));
             for (qsizetype i = 0; i < order.size(); ++i)
                 row[order.at(i)] = record.fields.at(i);
         }
         if (const QString problem = rows::Problem(kind, row); !problem.isEmpty())
-            FailAt(record.line, problem);
+            FailAt(record.line, FieldCountFits(kind, row.size()) ? problem : problem + SeparatorHint(separator));
         rows << row;
     }
     return rows;

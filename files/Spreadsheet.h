@@ -37,4 +37,13 @@ Sheet ReadSheet(const QString& path, QChar separator = {});
 // are not UTF-8), quoted as spreadsheets write it. A null `separator` is detected.
 Sheet ReadDelimitedSheet(const QByteArray& bytes, QChar separator = {});
 
+// The first sheet of a LibreOffice (.ods) or Excel (.xlsx) file held in memory: its first two non-empty
+// columns, numbers as the sheet shows them, a merged cell's value in its first cell. A damaged archive,
+// an oversized member or a sheet of more than kMaxSheetRows rows is refused.
+Sheet ReadOdsSheet(const QByteArray& bytes);
+Sheet ReadXlsxSheet(const QByteArray& bytes);
+
+// The most rows a sheet may give: a word list is far shorter, and repeated rows cannot inflate past it.
+inline constexpr int kMaxSheetRows = 100000;
+
 }  // namespace files

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -352,6 +353,40 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
         throw common::DataError(QStringLiteral("%1: cannot be written: %2").arg(path, reason));
 }
 
+namespace {
+
+// Every row of the layout's table in its stored order.
+QList<QVariantList> ReadLayoutRows(SqliteFile& file, const Layout& layout)
+{
+    QSqlQuery query(file.Db());
+    query.setForwardOnly(true);
+    QList<QVariantList> rows;
+    if (query.exec(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table)))) {
+        while (query.next()) {
+            QVariantList row;
+            for (int column = 0; column < layout.columns.size(); ++column)
+                row << query.value(column);
+            rows << row;
+        }
+    }
+    // A read that stops on a damaged page is no end of the table.
+    if (query.lastError().isValid())
+        file.Fail(common::FileProblem::Kind::CannotRead, layout.table, query.lastError());
+    return rows;
+}
+
+// The texts of a row, by which an import tells the rows a file holds already.
+QStringList TextsOf(const QVariantList& row)
+{
+    QStringList texts;
+    for (const QVariant& value : row)
+        texts << value.toString();
+    return texts;
+}
+
+}  // namespace
+
 void ImportRows(const QString& path, const QList<QVariantList>& rows)
 {
     SqliteFile file = Open(path, FileAccess::Write);
@@ -359,6 +394,30 @@ void ImportRows(const QString& path, const QList<QVariantList>& rows)
     const Layout layout = FindLayout(file);
     CheckRows(layout.rowKind, rows);
     InTransaction(file, [&] { InsertRows(file, layout, rows); });
+}
+
+int ImportNewRows(const QString& path, const QList<QVariantList>& rows)
+{
+    SqliteFile file = Open(path, FileAccess::Write);
+    CheckIntact(file);
+    const Layout layout = FindLayout(file);
+    CheckRows(layout.rowKind, rows);
+    int held = 0;
+    InTransaction(file, [&] {
+        QSet<QStringList> texts;
+        for (const QVariantList& row : ReadLayoutRows(file, layout))
+            texts.insert(TextsOf(rows::Stored(layout.rowKind, row)));
+        QList<QVariantList> fresh;
+        for (const QVariantList& row : rows) {
+            if (texts.contains(TextsOf(rows::Stored(layout.rowKind, row))))
+                ++held;
+            else
+                fresh << row;
+            texts.insert(TextsOf(rows::Stored(layout.rowKind, row)));
+        }
+        InsertRows(file, layout, fresh);
+    });
+    return held;
 }
 
 Upgrade UpgradeFile(const QString& path)
@@ -388,22 +447,7 @@ QList<QVariantList> ReadRows(const QString& path)
 {
     SqliteFile file = Open(path, FileAccess::Read);
     const Layout layout = FindLayout(file);
-    QSqlQuery query(file.Db());
-    query.setForwardOnly(true);
-    QList<QVariantList> rows;
-    if (query.exec(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(layout.columns), Quoted(layout.table)))) {
-        while (query.next()) {
-            QVariantList row;
-            for (int column = 0; column < layout.columns.size(); ++column)
-                row << query.value(column);
-            rows << row;
-        }
-    }
-    // A read that stops on a damaged page is no end of the table.
-    if (query.lastError().isValid())
-        file.Fail(common::FileProblem::Kind::CannotRead, layout.table, query.lastError());
-    return rows;
+    return ReadLayoutRows(file, layout);
 }
 
 FileSummary Inspect(const QString& path)

@@ -30,6 +30,10 @@ void CreateFile(const QString& path, FileKind kind, const QList<QVariantList>& r
 // A null QVariant stores Null.
 void ImportRows(const QString& path, const QList<QVariantList>& rows);
 
+// Adds, as ImportRows does, the rows whose texts the file does not hold yet (nor an earlier of the rows);
+// returns how many were left out so.
+int ImportNewRows(const QString& path, const QList<QVariantList>& rows);
+
 enum class Upgrade { Done, AlreadyCurrent };
 
 // Brings a dictionary or postal-code file made before the sort keys, or whose sort keys another

@@ -23,6 +23,10 @@ BUILD_PACKAGES=(
   libhunspell-dev hunspell-en-us hunspell-sk
   # The database tool's Slovak texts, built from their .ts file by lrelease.
   qt6-l10n-tools qt6-tools-dev
+  # Teachers' spreadsheets (.ods, .xlsx) are zip archives, read in memory.
+  libzip-dev
+  # The tests write those spreadsheets with other programs than ours: Debian's Python modules.
+  python3-odf python3-openpyxl
 )
 # Sources of the shipped sample data: the run folder is made from them, and tests check their import.
 DATA_PACKAGES=(dict-freedict-slk-eng kdeedu-kvtml-data)

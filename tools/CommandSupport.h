@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "files/Lesson.h"
 #include "files/WordFiles.h"
 
 #include "common/DataError.h"
@@ -51,6 +52,19 @@ void AddDelimitedOptions(QCommandLineParser& parser);
 files::DelimitedOptions DelimitedOptionsFor(const QCommandLineParser& parser, const QString& input);
 // Reads delimited rows of `kind` from `input`; a bad line throws with the input's name and line number.
 QList<QVariantList> ReadDelimited(const QCommandLineParser& parser, const QString& input, FileKind kind);
+
+// The word pairs of a vocabulary word list in `input` ("-" is standard input): a spreadsheet or
+// delimited text, under the lesson rules (files/Lesson.h) and the options --separator, --header,
+// --no-header and --columns. A row with more than two fields throws with its line and what to change,
+// as does a text that no separator splits into two columns.
+files::Lesson ReadLesson(const QCommandLineParser& parser, const QString& input);
+
+// Says on stdout what the lesson rules left out or changed: the header, trimmed values, rows with an
+// empty side and repeats, each with their lines.
+void ReportLesson(const files::Lesson& lesson);
+
+// The lesson's pairs as rows [Anglicky, Cesky].
+QList<QVariantList> LessonRows(const files::Lesson& lesson);
 
 // The whole content of a file, or of standard input for "-"; throws common::DataError.
 QByteArray ReadInput(const QString& path);

@@ -92,7 +92,8 @@ void DelimitedTest::parse_data()
         << QByteArray("\"x\ny\",z\na,b,c\n") << comma << pairs << Rows{} << 3;
     QTest::newRow("quote not closed") << QByteArray("a,b\n\"c,d\ne,f\n") << comma << pairs << Rows{} << 2;
     QTest::newRow("text after closing quote") << QByteArray("a,b\n\"c\"d,e\n") << comma << pairs << Rows{} << 2;
-    QTest::newRow("not UTF-8") << QByteArray("a,b\n\xE8ierny,c\n") << comma << pairs << Rows{} << 2;
+    QTest::newRow("not UTF-8 is Windows-1250") << QByteArray("a,b\n\xE8ierny,c\n") << comma << pairs
+                                               << Rows{{"a", "b"}, {"čierny", "c"}} << 0;
     QTest::newRow("hangman word too long") << QByteArray("pes,x\nelephant,big\n") << comma << hangman << Rows{} << 2;
     QTest::newRow("hangman word empty") << QByteArray(",clue\n") << comma << hangman << Rows{} << 1;
     QTest::newRow("hangman three fields") << QByteArray("a,b,c\n") << comma << hangman << Rows{} << 1;

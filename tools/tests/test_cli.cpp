@@ -93,9 +93,10 @@ void CliTest::helpExplainsEveryCommand()
 
 void CliTest::createExportImport()
 {
+    // A dictation keeps Null and empty text apart; a vocabulary word list leaves such rows out.
     const QByteArray csv = "Anglicky,Cesky\ndog,pes\n\"a, b\",\"\"\nnull,\n";
     Write(QStringLiteral("words.csv"), csv);
-    Result result = Tool({"create", "vocabulary", "lesson.ang", "words.csv"});
+    Result result = Tool({"create", "dictation", "lesson.ang", "words.csv"});
     QCOMPARE(result.exitCode, 0);
 
     result = Tool({"export", "lesson.ang"});
@@ -114,7 +115,7 @@ void CliTest::createExportImport()
 
     result = Tool({"info", "lesson.ang"});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out, QStringLiteral("kind: vocabulary\nours: yes\ntable Anglictina: 4 rows\n"));
+    QCOMPARE(result.out, QStringLiteral("kind: dictation\nours: yes\ntable Anglictina: 4 rows\n"));
 }
 
 void CliTest::badLineWritesNothing_data()

@@ -138,7 +138,9 @@ void ToolFilesTest::namesThatAreNotUtf8()
     Write("slov\xe1.csv", "Anglicky,Cesky\ndog,pes\n");
     Result result = testsupport::RunToolOnBytes({"create", "vocabulary", "star\xfd.ang", "slov\xe1.csv"}, dir_->path());
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out, QByteArray("star\xfd.ang: vocabulary file made with 1 rows\n"));
+    QCOMPARE(result.out,
+             QByteArray("star\xfd.ang: vocabulary file made with 1 rows\n"
+                        "the first row names the columns and is not a word pair\n"));
     QCOMPARE(Entries(), (QList<QByteArray>{"slov\xe1.csv", "star\xfd.ang"}));
 
     result = testsupport::RunToolOnBytes({"import", "star\xfd.ang", "-"}, dir_->path(), "cat,ma\xc4\x8dka\n");
