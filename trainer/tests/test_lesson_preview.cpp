@@ -7,6 +7,7 @@
 #include "files/LessonPassword.h"
 #include "files/WordFiles.h"
 #include "tests/support/OrdinaryUser.h"
+#include "tests/support/PythonSheets.h"
 #include "tests/support/SqlFixtures.h"
 
 #include <QCheckBox>
@@ -127,6 +128,52 @@ private slots:
         fixture.Click("Command7");
         QCOMPARE(fixture.Text("otazka"), QStringLiteral("house"));
         QVERIFY(fixture.answerer.Messages().isEmpty());
+    }
+
+    // Lists written by other programs, as a teacher's spreadsheet writes them.
+    void sheetsOfOtherProgramsOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("described");
+        // clang-format off
+        QTest::newRow("LibreOffice") << "lekcia.ods" << "ods" << "," << "utf-8" << "Zoznam slov „lekcia.ods“";
+        QTest::newRow("Excel") << "lekcia.xlsx" << "xlsx" << "," << "utf-8" << "Zoznam slov „lekcia.xlsx“";
+        QTest::newRow("CSV in Windows-1250") << "lekcia.csv" << "csv" << ";" << "cp1250"
+            << "Zoznam slov „lekcia.csv“ (oddeľovač: bodkočiarka, kódovanie: Windows-1250)";
+        QTest::newRow("tab-separated UTF-16") << "lekcia.txt" << "csv" << "\t" << "utf-16"
+            << "Zoznam slov „lekcia.txt“ (oddeľovač: tabulátor, kódovanie: UTF-16)";
+        // clang-format on
+    }
+    void sheetsOfOtherProgramsOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QFETCH(QString, separator);
+        QFETCH(QString, encoding);
+        QFETCH(QString, described);
+        Fixture fixture;
+        QList<QStringList> rows = {{QStringLiteral("Angličtina"), QStringLiteral("Slovenčina")}};
+        for (const QVariantList& pair : kTwentyWords)
+            rows.append({pair.at(0).toString(), pair.at(1).toString()});
+        const QString path = fixture.Path(name);
+        QString error;
+        QVERIFY2(testsupport::WriteSheet(path, format, rows, &error, separator, encoding), qPrintable(error));
+        fixture.WriteSetup(kFromEnglish);
+        fixture.Start();
+        fixture.answerer.ChooseFile(path);
+        fixture.Click("Command8");
+        QTRY_VERIFY(Preview(fixture));
+        QCOMPARE(Control<QLabel>(fixture, "FileLabel")->text(), described);
+        QVERIFY(Control<QCheckBox>(fixture, "HeaderBox")->isChecked());
+        QCOMPARE(Control<QTableWidget>(fixture, "PairsTable")->rowCount(), 20);
+        QCOMPARE(Row(fixture, 3), (QStringList{"table", "stôl"}));
+        ClickIn(fixture, "OkButton");
+        QTRY_VERIFY(!Preview(fixture));
+        QCOMPARE(files::ReadRows(fixture.Path(QStringLiteral("lekcia.ang"))), kTwentyWords);
+        QCOMPARE(fixture.Text("Text6"), QStringLiteral("20"));
     }
 
     void existingLessonIsReplacedOnlyOnYes_data()
