@@ -9,18 +9,21 @@
 #include "common/DataError.h"
 #include "common/FileSystem.h"
 #include "common/widgets/Messages.h"
+#include "common/widgets/OnScreen.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +72,9 @@ const QString kLessonSuffix = QStringLiteral("ang");
 
 constexpr int kWidth = 820;
 constexpr int kHeight = 600;
+// Room left on a small screen for the window manager's frame and title bar, and a panel.
+constexpr int kFrameRoom = 40;
+constexpr int kTitleRoom = 60;
 
 QString SeparatorName(QChar separator)
 {
@@ -136,7 +142,12 @@ void LessonPreviewWindow::BuildControls()
     setObjectName(QStringLiteral("LessonPreview"));
     const QString fileName = QFileInfo(wordListPath_).fileName();
     setWindowTitle(kWindowTitle.arg(fileName));
-    resize(kWidth, kHeight);
+    // As large as a list wants, but wholly on the trainer's screen, a small one too.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    resize(std::min(kWidth, area.width() - kFrameRoom), std::min(kHeight, area.height() - kTitleRoom));
+    // Centred over the trainer, but never past the screen's edge.
+    common::KeepOnScreen(this);
 
     FileLabel =
         Label(this, "FileLabel",
