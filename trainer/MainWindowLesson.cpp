@@ -10,6 +10,7 @@
 #include "common/DataError.h"
 #include "common/FileDialog.h"
 #include "common/Schema.h"
+#include "common/desktop/HelpPage.h"
 #include "files/Spreadsheet.h"
 
 #include <QFileInfo>
@@ -41,6 +42,9 @@ void MainWindow::OpenWordList(const QString& path)
     }
     auto* preview = new LessonPreviewWindow(path, std::move(sheet), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    // The help key works in the preview too, with the page for teachers.
+    desktop::SetHelpPage(preview, QStringLiteral("ucitel.htm"));
+    preview->addAction(Help);
     connect(preview, &QDialog::accepted, this, [this, preview] { OpenLesson(preview->LessonPath()); });
     // Modal to this window only, so that the trainer waits for it while the event loop runs on.
     preview->open();
