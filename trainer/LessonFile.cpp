@@ -9,9 +9,12 @@
 #include "files/WordFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QVariantList>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace trainer {
 
@@ -44,16 +47,16 @@ void WriteLessonFile(const QString& path, const QList<files::LessonPair>& pairs,
     QString reason;
     if (!work.Create(&reason))
         fail(reason);
-    // The work name is ours; the file is made anew under it, as the maker makes only new files.
-    QFile empty(work.Name());
-    if (!empty.remove())
-        fail(empty.errorString());
+    // The work name is ours; the file is made anew under it, as the maker makes only new files. Names
+    // go to the system as its own bytes, which need not be UTF-8.
+    if (::unlink(common::EncodeFileName(work.Name()).constData()) != 0)
+        fail(qt_error_string(errno));
     try {
         files::CreateFile(work.Name(), files::FileKind::Vocabulary, rows);
         if (!password.isEmpty())
             files::SetLessonPassword(work.Name(), password);
     } catch (const common::DataError& error) {
-        QFile::remove(work.Name() + kJournalTail);
+        ::unlink(common::EncodeFileName(work.Name() + kJournalTail).constData());
         // The message names the work file, which the teacher never sees.
         fail(QString(error.message()).replace(work.Name(), path));
     }
