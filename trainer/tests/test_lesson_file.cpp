@@ -3,9 +3,11 @@
 
 // The lesson file made from a word list: written whole or not at all, replacing a file only when told.
 #include "common/DataError.h"
+#include "common/FileSystem.h"
 #include "files/LessonPassword.h"
 #include "files/WordFiles.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/NativeFiles.h"
 #include "tests/support/OrdinaryUser.h"
 #include "trainer/LessonFile.h"
 
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +74,23 @@ private slots:
         if (!password.isEmpty())
             QVERIFY(files::LessonPasswordMatches(path, password));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lekcia.ang")});
+    }
+
+    // A folder copied from an old Windows disk keeps its Windows-1250 name ("Učebnica").
+    void folderWhoseNameIsNotUtf8()
+    {
+        testsupport::TemporaryFolder dir;
+        const QByteArray folder = dir.Native(
+            "U\xe8"
+            "ebnica");
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        const QString path = common::DecodeFileName(folder + "/lekcia.ang");
+        trainer::WriteLessonFile(path, kPairs, QStringLiteral("heslo"), false);
+        QCOMPARE(files::ReadRows(path), kRows);
+        QVERIFY(files::LessonPasswordMatches(path, QStringLiteral("heslo")));
+        trainer::WriteLessonFile(path, kPairs.mid(0, 1), {}, true);
+        QCOMPARE(files::ReadRows(path), kRows.mid(0, 1));
+        QCOMPARE(testsupport::NativeEntries(folder), QList<QByteArray>{"lekcia.ang"});
     }
 
     void existingFileReplacedOnlyWhenTold_data()
