@@ -100,6 +100,7 @@ private:
     void DeleteRecord();
     void LeaveEditMode();
     void PeekAnswer();
+    void ShowPeekedAnswer();
     void HideAnswer();
 
     // Settings and colour themes.
@@ -110,6 +111,9 @@ private:
     void ApplySelectedTheme();
     void ApplyTheme(const Theme& theme);
     void ColourExerciseWindows(const QColor& background);
+
+    // Printing the lesson: its own window over the open file.
+    void PrintLesson();
 
     // Speech.
     void BuildSpeechMenu();
@@ -198,6 +202,7 @@ private:
 
     QMenu* file = nullptr;
     QAction* open = nullptr;
+    QAction* tlac = nullptr;
     QAction* end = nullptr;
     QMenu* soft = nullptr;
     QAction* begin = nullptr;

@@ -155,6 +155,7 @@ void MainWindow::BuildMenus()
 {
     file = controls::Menu(menuBar(), "file", QStringLiteral("File"));
     open = controls::MenuItem(file, "open", QStringLiteral("Otvor"));
+    tlac = controls::MenuItem(file, "tlac", QStringLiteral("Tlačiť…"));
     file->addSeparator()->setObjectName(QStringLiteral("break"));
     end = controls::MenuItem(file, "end", QStringLiteral("Koniec"));
 
@@ -191,6 +192,7 @@ void MainWindow::ConnectControls()
 {
     connect(Command8, &QPushButton::clicked, this, &MainWindow::OpenVocabularyFile);
     connect(open, &QAction::triggered, this, &MainWindow::OpenVocabularyFile);
+    connect(tlac, &QAction::triggered, this, &MainWindow::PrintLesson);
     connect(Command7, &QPushButton::clicked, this, &MainWindow::StartQuiz);
     connect(begin, &QAction::triggered, this, &MainWindow::StartQuiz);
     connect(Command4, &QPushButton::clicked, this, &MainWindow::CheckAnswer);

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -84,17 +85,32 @@ int AskChoice(QWidget* parent, const QString& caption, const QString& text, cons
     return chosen < 0 ? escapeChoice : chosen;
 }
 
-QString AskText(QWidget* parent, const QString& caption, const QString& prompt)
+namespace {
+
+QString AskWithEcho(QWidget* parent, const QString& caption, const QString& prompt, QLineEdit::EchoMode echo)
 {
     const QPointer<QInputDialog> dialog = new QInputDialog(parent);
     dialog->setObjectName(QStringLiteral("InputBox"));
     dialog->setWindowTitle(caption);
     dialog->setLabelText(prompt);
+    dialog->setTextEchoMode(echo);
     dialog->setTextValue(QString());
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const QString text = accepted && dialog ? dialog->textValue() : QString();
     delete dialog.data();
     return text;
+}
+
+}  // namespace
+
+QString AskText(QWidget* parent, const QString& caption, const QString& prompt)
+{
+    return AskWithEcho(parent, caption, prompt, QLineEdit::Normal);
+}
+
+QString AskPassword(QWidget* parent, const QString& caption, const QString& prompt)
+{
+    return AskWithEcho(parent, caption, prompt, QLineEdit::Password);
 }
 
 }  // namespace common

@@ -26,4 +26,7 @@ int AskChoice(QWidget* parent, const QString& caption, const QString& text, cons
 // A modal input box with OK and Cancel; Cancel returns empty text.
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt);
 
+// AskText for a secret: the typed text is shown as dots, so that it can be typed in front of a class.
+QString AskPassword(QWidget* parent, const QString& caption, const QString& prompt);
+
 }  // namespace common

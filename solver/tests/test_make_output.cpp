@@ -8,6 +8,7 @@
 #include "solver/PuzzleFiles.h"
 #include "solver/PuzzleMaker.h"
 #include "solver/PuzzleSheet.h"
+#include "tests/support/PdfText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -18,6 +19,7 @@
 
 using solver::PuzzleMaker;
 using solver::PuzzleRequest;
+using testsupport::PdfText;
 
 Q_DECLARE_METATYPE(solver::FileEncoding)
 
@@ -36,17 +38,6 @@ PuzzleRequest Request(bool upperCase)
     request.seed = 42;
     request.timeLimitMs = 20000;
     return request;
-}
-
-// The text of the PDF's page, as pdftotext reads it; nothing when the tool fails.
-std::optional<QString> PdfText(const QString& pdf, int page)
-{
-    QProcess tool;
-    const QString number = QString::number(page);
-    tool.start(QStringLiteral("pdftotext"), {"-f", number, "-l", number, "-enc", "UTF-8", pdf, "-"});
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 QString WithoutSpaces(QString text)

@@ -79,7 +79,9 @@ void ModalAnswerer::Poll()
             box->done(QMessageBox::Ok);
         }
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-        seen.append({QStringLiteral("input"), input->windowTitle(), input->labelText(), 0});
+        Seen shown{QStringLiteral("input"), input->windowTitle(), input->labelText(), 0};
+        shown.masked = input->textEchoMode() == QLineEdit::Password;
+        seen.append(shown);
         const std::optional<QString> answer = inputs_.isEmpty() ? std::nullopt : inputs_.dequeue();
         if (answer) {
             input->setTextValue(*answer);

@@ -7,6 +7,7 @@
 #include "tests/support/UrlRecorder.h"
 #include "tests/support/WorkingFolder.h"
 #include "trainer/MainWindow.h"
+#include "trainer/PrintWindow.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -107,6 +108,13 @@ private slots:
         auto* preview = owner.findChild<QWidget*>(QStringLiteral("LessonPreview"));
         QVERIFY(preview);
         QCOMPARE(PressF1(preview), QStringLiteral("ucitel.htm"));
+    }
+
+    // The print window is modal to the main window, whose own help key is then out of reach.
+    void lexoraPrintWindow()
+    {
+        trainer::PrintWindow window(QStringLiteral("lekcia.ang"), true);
+        QCOMPARE(PressF1(&window), QStringLiteral("ucitel.htm"));
     }
 
     void tarvik()

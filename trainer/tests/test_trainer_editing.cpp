@@ -6,6 +6,7 @@
 
 #include "lookup/tests/LookupFixture.h"
 
+#include "files/LessonPassword.h"
 #include "files/WordFiles.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/SqlFixtures.h"
@@ -37,6 +38,13 @@ QVariantList Pair(const char* english, const char* slovak)
 QList<QVariantList> ThreeWords()
 {
     return {Pair("sun", "slnko"), Pair("moon", "mesiac"), Pair("star", "hviezda")};
+}
+
+// The user's own peek password, as "dbtool peek-password" sets it; the reason when it cannot be set.
+QString SetUserPassword(const QString& password)
+{
+    QString error;
+    return trainer::PeekPassword().Set(password, &error) ? QString() : error;
 }
 
 void ForgetPeekPassword()
@@ -77,6 +85,11 @@ private slots:
     void peekDuringEditMode();
     void peekWithANewPassword();
     void peekWithADamagedPassword();
+    void peekOnALessonWithItsOwnPassword_data();
+    void peekOnALessonWithItsOwnPassword();
+    void lessonPasswordIsReadEachTime();
+    void peekOnALessonWithADamagedPassword();
+    void peekOnALessonThatCannotBeRead();
 };
 
 void TrainerEditingTest::editModeShowsItsButtons()
@@ -492,6 +505,7 @@ void TrainerEditingTest::peek()
     QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("input"));
     QCOMPARE(fixture.answerer.seen[0].title, QStringLiteral("Lexora"));
     QCOMPARE(fixture.answerer.seen[0].text, kPrompt);
+    QVERIFY(fixture.answerer.seen[0].masked);  // never shown on the class projector
     QCOMPARE(fixture.Shown("odpoved"), shown);
     QCOMPARE(fixture.Shown("Command12"), shown);
     QCOMPARE(fixture.Text("odpoved"), QStringLiteral("slnko"));
@@ -569,6 +583,117 @@ void TrainerEditingTest::peekWithADamagedPassword()
              QStringLiteral("Heslo pre pomoc sa nedá overiť: jeho nastavenie v súbore „%1“ je poškodené. Učiteľ ho "
                             "nastaví znova príkazom „dbtool peek-password“.")
                  .arg(QDir::toNativeSeparators(password.SettingsPath())));
+    QVERIFY(!fixture.Shown("odpoved"));
+}
+
+void TrainerEditingTest::peekOnALessonWithItsOwnPassword_data()
+{
+    QTest::addColumn<QString>("typed");  // empty: Cancel
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the lesson's password") << "Pes a mačka" << true;
+    QTest::newRow("the user's own password") << "Čaj o piatej" << false;
+    QTest::newRow("the default password") << "tabun" << false;
+    QTest::newRow("in capitals") << "PES A MAČKA" << false;
+    QTest::newRow("cancel") << "" << false;
+}
+
+// A lesson with its own password is opened by that password only, typed unseen; the user's setting
+// and the well-known default have no say over it.
+void TrainerEditingTest::peekOnALessonWithItsOwnPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, shown);
+    const QString problem = SetUserPassword(QStringLiteral("Čaj o piatej"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Fixture fixture;
+    const QString lesson = fixture.Vocabulary(QStringLiteral("zvieratá.ang"), ThreeWords());
+    files::SetLessonPassword(lesson, QStringLiteral("Pes a mačka"));
+    fixture.Start();
+    fixture.OpenThroughDialog(lesson);
+    fixture.Click("Command7");
+    fixture.answerer.Clear();
+    if (typed.isEmpty())
+        fixture.answerer.CancelInput();
+    else
+        fixture.answerer.AnswerInput(typed);
+    fixture.Click("Command5");
+    QCOMPARE(fixture.answerer.seen.size(), 1);  // the input box, and no message after it
+    QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("input"));
+    QCOMPARE(fixture.answerer.seen[0].text, kPrompt);
+    QVERIFY(fixture.answerer.seen[0].masked);
+    QCOMPARE(fixture.Shown("odpoved"), shown);
+    QCOMPARE(fixture.Shown("Command12"), shown);
+}
+
+// Another lesson without a password still takes the user's setting; a password given to the open
+// lesson meanwhile (by the database tool) counts at the next "Pomoc", and one removed frees it again.
+void TrainerEditingTest::lessonPasswordIsReadEachTime()
+{
+    const QString problem = SetUserPassword(QStringLiteral("Čaj o piatej"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Fixture fixture;
+    const QString locked = fixture.Vocabulary(QStringLiteral("zamknutá.ang"), ThreeWords());
+    files::SetLessonPassword(locked, QStringLiteral("Pes a mačka"));
+    const QString open = fixture.Vocabulary(QStringLiteral("voľná.ang"), ThreeWords());
+    fixture.Start();
+    const auto peek = [&](const QString& typed) {
+        fixture.Click("Command12");  // hidden first, so that each peek shows afresh
+        fixture.answerer.AnswerInput(typed);
+        fixture.Click("Command5");
+        return fixture.Shown("odpoved");
+    };
+    fixture.OpenThroughDialog(locked);
+    QVERIFY(!peek(QStringLiteral("Čaj o piatej")));
+    QVERIFY(peek(QStringLiteral("Pes a mačka")));
+    fixture.OpenThroughDialog(open);
+    QVERIFY(!peek(QStringLiteral("Pes a mačka")));
+    QVERIFY(peek(QStringLiteral("Čaj o piatej")));
+    files::SetLessonPassword(open, QStringLiteral("Nové heslo"));
+    QVERIFY(!peek(QStringLiteral("Čaj o piatej")));
+    QVERIFY(peek(QStringLiteral("Nové heslo")));
+    files::RemoveLessonPassword(open);
+    QVERIFY(!peek(QStringLiteral("Nové heslo")));
+    QVERIFY(peek(QStringLiteral("Čaj o piatej")));
+    QVERIFY(fixture.answerer.Messages().isEmpty());
+}
+
+// A lesson password that cannot be checked opens nothing, and the teacher learns how to mend it.
+void TrainerEditingTest::peekOnALessonWithADamagedPassword()
+{
+    Fixture fixture;
+    const QString lesson = fixture.Vocabulary(QStringLiteral("zvieratá.ang"), ThreeWords());
+    files::SetLessonPassword(lesson, QStringLiteral("Pes a mačka"));
+    testsupport::ExecSql(lesson, {QStringLiteral("UPDATE LessonPassword SET Rounds = 'veľa'")});
+    fixture.Start();
+    fixture.OpenThroughDialog(lesson);
+    fixture.answerer.Clear();
+    fixture.answerer.AnswerInput(QStringLiteral("Pes a mačka"));
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Click("Command5");
+    QCOMPARE(fixture.answerer.seen.size(), 1);
+    QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("message"));
+    QCOMPARE(fixture.answerer.seen[0].text,
+             QStringLiteral("Heslo lekcie „zvieratá.ang“ sa nedá overiť: v súbore je poškodené. Učiteľ ho nastaví "
+                            "znova alebo odstráni príkazom „dbtool lesson-password“."));
+    QVERIFY(!fixture.Shown("odpoved"));
+}
+
+// A lesson that cannot be read may carry a password: "Pomoc" says why it cannot check, and the user's
+// setting does not open it.
+void TrainerEditingTest::peekOnALessonThatCannotBeRead()
+{
+    Fixture fixture;
+    const QString lesson = fixture.StartWith(QStringLiteral("zvieratá.ang"), ThreeWords());
+    QVERIFY(QFile::rename(lesson, lesson + QStringLiteral(".preč")));
+    fixture.answerer.Clear();
+    fixture.answerer.AnswerInput(QStringLiteral("tabun"));
+    fixture.Click("Command5");
+    QCOMPARE(fixture.answerer.seen.size(), 1);
+    QCOMPARE(fixture.answerer.seen[0].kind, QStringLiteral("message"));
+    QVERIFY2(fixture.answerer.seen[0].text.startsWith(QStringLiteral("Heslo lekcie sa nedá overiť.")),
+             qPrintable(fixture.answerer.seen[0].text));
+    QVERIFY2(fixture.answerer.seen[0].text.contains(QStringLiteral("zvieratá.ang")),
+             qPrintable(fixture.answerer.seen[0].text));
     QVERIFY(!fixture.Shown("odpoved"));
 }
 

@@ -5,6 +5,8 @@
 #include "tests/support/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,8 @@ private slots:
     void questionAnswers();
     void boxOfAWindowDeletedMeanwhileEndsOnce_data();
     void boxOfAWindowDeletedMeanwhileEndsOnce();
+    void passwordIsTypedUnseen_data();
+    void passwordIsTypedUnseen();
 };
 
 void TestMessages::messageShowsItsTextAsTyped_data()
@@ -151,6 +155,50 @@ void TestMessages::boxOfAWindowDeletedMeanwhileEndsOnce()
     }
     QVERIFY(window.isNull());  // deleted while its box was open
     QVERIFY(shown.isNull());
+}
+
+void TestMessages::passwordIsTypedUnseen_data()
+{
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("password") << true;
+    QTest::newRow("plain text") << false;
+}
+
+// The peek password is typed in front of a class: the box shows dots, yet hands over what was typed.
+void TestMessages::passwordIsTypedUnseen()
+{
+    QFETCH(bool, secret);
+    const QString typed = QStringLiteral("čaj o piatej");
+    QWidget window;
+    QString shown;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QTimer typist;
+    typist.setInterval(5);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        auto* line = box && box->isVisible() ? box->findChild<QLineEdit*>() : nullptr;
+        if (!line)
+            return;
+        typist.stop();
+        echo = line->echoMode();
+        // Key by key, as a user types; keyClicks() takes Latin-1 only.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        shown = line->displayText();
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+    typist.start();
+    const QString answer = secret ? common::AskPassword(&window, QStringLiteral("Lexora"), QStringLiteral("Heslo"))
+                                  : common::AskText(&window, QStringLiteral("Lexora"), QStringLiteral("Heslo"));
+    QCOMPARE(answer, typed);
+    QCOMPARE(echo, secret ? QLineEdit::Password : QLineEdit::Normal);
+    QCOMPARE(shown.size(), typed.size());
+    if (!secret) {
+        QCOMPARE(shown, typed);
+        return;
+    }
+    for (const QChar c : typed)
+        QVERIFY2(!shown.contains(c), qPrintable(shown));
 }
 
 QTEST_MAIN(TestMessages)
