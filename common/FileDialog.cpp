@@ -70,16 +70,27 @@ QString FileDialog::NameFilter(const QString& filter)
 {
     const qsizetype bar = filter.indexOf(u'|');
     const QString description = bar < 0 ? filter : filter.left(bar);
-    const QString pattern = bar < 0 ? QStringLiteral("*") : filter.mid(bar + 1);
+    const QString patterns = bar < 0 ? QStringLiteral("*") : filter.mid(bar + 1);
     // Files copied from old Windows disks often carry upper-case extensions, so match letters in both cases.
     QString anyCase;
-    for (const QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
+    for (const QChar c : patterns) {
+        if (c == u';')
+            anyCase += u' ';
+        else if (c.isLetter() && c.toLower() != c.toUpper())
             anyCase += u'[' + QString(c.toLower()) + QString(c.toUpper()) + u']';
         else
             anyCase += c;
     }
     return description + QStringLiteral(" (") + anyCase + u')';
+}
+
+QStringList FileDialog::NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        filters << NameFilter(i + 1 < parts.size() ? parts[i] + u'|' + parts[i + 1] : parts[i]);
+    return filters;
 }
 
 bool FileDialog::ShowOpen()
@@ -90,7 +101,7 @@ bool FileDialog::ShowOpen()
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(NameFilter(Filter));
+    dialog.setNameFilters(NameFilters(Filter));
     new OpenAnyTypedFile(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         FileName = dialog.selectedFiles().constFirst();

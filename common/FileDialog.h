@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,14 +21,17 @@ class FileDialog : public QObject {
 public:
     FileDialog(const QString& name, QWidget* window);
 
-    // "description|pattern", for example "Súbor Lexora|*.ang".
+    // "description|pattern", for example "Súbor Lexora|*.ang"; more pairs follow with "|" between them,
+    // and the patterns of one pair with ";" between them, as in "Súbor Lexora|*.ang|Texty|*.txt;*.csv".
     QString Filter;
     QString FileName;
 
     bool ShowOpen();
 
-    // The QFileDialog name filter for Filter; the extension matches in any letter case.
+    // The QFileDialog name filter for one "description|pattern" pair; the extension matches in any letter case.
     static QString NameFilter(const QString& filter);
+    // The QFileDialog name filters for every pair of Filter, in its order.
+    static QStringList NameFilters(const QString& filter);
 
 private:
     QWidget* window_;

@@ -363,6 +363,16 @@ bool FileBeside::MoveToTarget(QString* reason)
     return true;
 }
 
+bool FileBeside::ReplaceTarget(QString* reason)
+{
+    if (::rename(EncodeFileName(name_).constData(), EncodeFileName(target_).constData()) != 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    name_.clear();
+    return true;
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& content, QString* reason, Readers readers)
 {
     const auto fail = [reason](int error) {

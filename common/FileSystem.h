@@ -57,6 +57,9 @@ public:
     const QString& Name() const { return name_; }
     // Gives the file the target's name, never replacing a file that has the name by then.
     bool MoveToTarget(QString* reason);
+    // Gives the file the target's name in one step, replacing the file that has it: the old file is
+    // whole until then, and the new one whole from then on.
+    bool ReplaceTarget(QString* reason);
 
 private:
     QString target_;

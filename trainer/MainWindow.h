@@ -45,8 +45,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Opens a file given on the command line: a hangman word database in the hangman window, any other
-    // file as the vocabulary file, as "Otvoriť Lexora" opens it. A file that will not open is reported.
+    // Opens a file given on the command line: a hangman word database in the hangman window, a word
+    // list (.csv, .tsv, .txt, .ods, .xlsx) in the lesson preview, any other file as the vocabulary file,
+    // as "Otvoriť Lexora" opens it. A file that will not open is reported.
     void OpenFile(const QString& path);
 
 signals:
@@ -82,6 +83,14 @@ private:
     void ShowWordCount();
     bool HasVocabulary() const;
     bool CanAsk();
+
+    // A lesson made from a word list.
+    static bool IsWordListName(const QString& path);
+    // Reads the list and shows its preview, whose "Ok" stores the lesson and opens it; an unreadable
+    // list is reported.
+    void OpenWordList(const QString& path);
+    // Opens a vocabulary file as "Otvoriť Lexora" does, reporting a file that will not open.
+    void OpenLesson(const QString& path);
 
     // Record editing and the answer peek.
     void EnterEditMode();

@@ -22,7 +22,8 @@ namespace trainer {
 
 namespace {
 namespace schema = common::schema;
-const QString kFilter = QStringLiteral("Súbor Lexora|*.ang");
+const QString kFilter =
+    QStringLiteral("Súbor Lexora|*.ang|Tabuľky (*.csv *.tsv *.txt *.ods *.xlsx)|*.csv;*.tsv;*.txt;*.ods;*.xlsx");
 // Hangman word databases are offered as "*.man"; a foreign one is known only by that.
 const QString kHangmanSuffix = QStringLiteral("man");
 const QString kRight = QStringLiteral("Dobre ide sa dalej");
@@ -35,8 +36,16 @@ const QString kEmptyTable =
 void MainWindow::OpenVocabularyFile()
 {
     try {
-        if (common::OpenChosenDatabase(*CommonDialog1, *datPublishers, kFilter, QLatin1String(schema::kWordPairTable)))
+        CommonDialog1->Filter = kFilter;
+        if (CommonDialog1->ShowOpen()) {
+            // A word list becomes a lesson through its preview, which opens the lesson when it is made.
+            if (IsWordListName(CommonDialog1->FileName)) {
+                OpenWordList(CommonDialog1->FileName);
+                return;
+            }
+            common::OpenDatabase(*datPublishers, CommonDialog1->FileName, QLatin1String(schema::kWordPairTable));
             VocabularyPath = CommonDialog1->FileName;
+        }
     } catch (const common::DataError&) {
         // A file that is no vocabulary file is passed over without a word, as a cancel is: the open one stays.
     }
@@ -51,14 +60,11 @@ void MainWindow::OpenFile(const QString& path)
         Hangman()->OpenWordFile(path);
         return;
     }
-    try {
-        common::OpenDatabase(*datPublishers, path, QLatin1String(schema::kWordPairTable));
-        VocabularyPath = path;
-    } catch (const common::DataError& error) {
-        // Unlike a file chosen in the dialog, one given from outside says why it did not open.
-        Report(error.message());
-    }
-    ShowWordCount();
+    // Unlike a file chosen in the dialog, one given from outside says why it did not open.
+    if (IsWordListName(path))
+        OpenWordList(path);
+    else
+        OpenLesson(path);
 }
 
 void MainWindow::StartQuiz()

@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     // Read before the display is opened, so that --help works in a terminal without one.
     const QString name = QStringLiteral("Lexora");
     const desktop::CommandLine commandLine = desktop::ReadCommandLine(
-        argc, argv, name, QStringLiteral("Súbor so slovíčkami (.ang) alebo slovami na obesenca (.man)."));
+        argc, argv, name,
+        QStringLiteral("Súbor so slovíčkami (.ang), zoznam slov z tabuľky (.csv, .tsv, .txt, .ods, .xlsx), "
+                       "z ktorého sa urobí lekcia, alebo súbor so slovami na obesenca (.man)."));
     QApplication app(argc, argv);
     desktop::StartProgram(app, name, commandLine);
     // The file readers' messages reach the teacher in the trainer's own language.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using common::DataControl;
 using common::DataError;
 using common::FileDialog;
@@ -64,6 +66,44 @@ private slots:
         const QString pattern = filter.section(u'(', 1).chopped(1);
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
         QCOMPARE(re.match(fileName).hasMatch(), offered);
+    }
+
+    // A second pair of the filter is a second file type; a description that names its patterns shows them.
+    void filterOfTwoTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("first type") << 0 << "lekcia.ang" << true;
+        QTest::newRow("first type, not the second's") << 0 << "slova.csv" << false;
+        QTest::newRow("second type, its first pattern") << 1 << "slova.csv" << true;
+        QTest::newRow("second type, its second pattern in upper case") << 1 << "SLOVA.TSV" << true;
+        QTest::newRow("second type, not the first's") << 1 << "lekcia.ang" << false;
+    }
+    void filterOfTwoTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, fileName);
+        QFETCH(bool, offered);
+        const QString filter = QStringLiteral("Súbor Lexora|*.ang|Tabuľky (*.csv *.tsv)|*.csv;*.tsv");
+        const QStringList filters = FileDialog::NameFilters(filter);
+        QCOMPARE(filters.size(), 2);
+        const QStringList patterns = filters.at(type).section(u'(', -1).chopped(1).split(u' ');
+        const bool matched = std::any_of(patterns.begin(), patterns.end(), [&](const QString& pattern) {
+            return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                .match(fileName)
+                .hasMatch();
+        });
+        QCOMPARE(matched, offered);
+
+        QWidget window;
+        FileDialog dialog(QStringLiteral("CommonDialog1"), &window);
+        dialog.Filter = filter;
+        testsupport::ModalAnswerer answerer;
+        answerer.CancelFile();
+        QVERIFY(!dialog.ShowOpen());
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.at(0).buttons, (QStringList{"Súbor Lexora", "Tabuľky (*.csv *.tsv)"}));
     }
 
     void cancelOpenCancel()

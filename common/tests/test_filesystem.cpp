@@ -56,6 +56,7 @@ private slots:
     void sqliteOpensTheNameGiven();
 
     void writesAndReplaces();
+    void fileBesideTakesTheTargetsName();
     void keepsOrNarrowsWhoMayRead();
     void writesThroughASymbolicLink();
     void refusals_data();
@@ -173,6 +174,37 @@ void FileSystemTest::writesAndReplaces()
     QVERIFY2(WriteWholeFile(path, QByteArray(), &reason), qPrintable(reason));
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(Entries(dir), QList<QByteArray>{"setup.dll"});
+}
+
+// A file made beside a target takes its name without replacing the file there, or replacing it when told.
+void FileSystemTest::fileBesideTakesTheTargetsName()
+{
+    TemporaryFolder dir;
+    const QString path = dir.filePath(QStringLiteral("lekcia.ang"));
+    QString reason;
+    {
+        common::FileBeside first(path);
+        QVERIFY2(first.Create(&reason), qPrintable(reason));
+        QVERIFY(WriteNative(QFile::encodeName(first.Name()), "first"));
+        QVERIFY2(first.MoveToTarget(&reason), qPrintable(reason));
+    }
+    QCOMPARE(ReadNative(QFile::encodeName(path)), QByteArray("first"));
+    {
+        common::FileBeside second(path);
+        QVERIFY2(second.Create(&reason), qPrintable(reason));
+        QVERIFY(WriteNative(QFile::encodeName(second.Name()), "second"));
+        QVERIFY(!second.MoveToTarget(&reason));
+        QCOMPARE(ReadNative(QFile::encodeName(path)), QByteArray("first"));
+    }
+    QCOMPARE(Entries(dir), QList<QByteArray>{"lekcia.ang"});  // the one not moved is gone
+    {
+        common::FileBeside third(path);
+        QVERIFY2(third.Create(&reason), qPrintable(reason));
+        QVERIFY(WriteNative(QFile::encodeName(third.Name()), "third"));
+        QVERIFY2(third.ReplaceTarget(&reason), qPrintable(reason));
+    }
+    QCOMPARE(ReadNative(QFile::encodeName(path)), QByteArray("third"));
+    QCOMPARE(Entries(dir), QList<QByteArray>{"lekcia.ang"});
 }
 
 void FileSystemTest::keepsOrNarrowsWhoMayRead()

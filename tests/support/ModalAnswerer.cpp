@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -89,8 +90,13 @@ void ModalAnswerer::Poll()
             input->reject();
         }
     } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        seen.append(
-            {QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0});
+        QStringList types;
+        if (const auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < combo->count(); ++i)
+                types << combo->itemText(i);
+        }
+        seen.append({QStringLiteral("file"), dialog->windowTitle(), dialog->nameFilters().join(QStringLiteral(";;")), 0,
+                     Qt::AutoText, dialog->width(), types});
         const std::optional<FileAnswer> answer = files_.isEmpty() ? std::nullopt : files_.dequeue();
         if (answer)
             AnswerFile(dialog, *answer);

@@ -31,7 +31,7 @@ public:
         int icon = 0;                          // QMessageBox::Icon of a message box
         Qt::TextFormat format = Qt::AutoText;  // how a message box reads its text: rich text or as typed
         int width = 0;                         // the box's width as shown
-        QStringList buttons = {};              // a question's buttons
+        QStringList buttons = {};              // a question's buttons; the file types a file dialog offers, as shown
         bool masked = false;                   // an input box shows dots for what is typed
     };
 

@@ -95,6 +95,21 @@ private slots:
         QTEST(PressF1(target), "page");
     }
 
+    // The preview of a lesson made from a word list opens the page for teachers.
+    void lexoraLessonPreview()
+    {
+        const QString list = folder_->FilePath(QStringLiteral("lekcia.csv"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("house;dom\r\n") == 11 && file.flush());
+        file.close();
+        trainer::MainWindow owner;
+        owner.show();
+        owner.OpenFile(list);
+        auto* preview = owner.findChild<QWidget*>(QStringLiteral("LessonPreview"));
+        QVERIFY(preview);
+        QCOMPARE(PressF1(preview), QStringLiteral("ucitel.htm"));
+    }
+
     // The print window is modal to the main window, whose own help key is then out of reach.
     void lexoraPrintWindow()
     {

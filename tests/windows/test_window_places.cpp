@@ -97,6 +97,7 @@ private slots:
     void vortanaAbout();
     void vortanaChooser();
     void vortanaMaker();
+    void lessonPreview();
 
 private:
     std::unique_ptr<testsupport::WorkingFolder> folder_;
@@ -271,6 +272,48 @@ void TestWindowPlaces::vortanaMaker()
     }
     QCOMPARE(controls, 23);
     SaveScreen(maker, QStringLiteral("vortana-maker"));
+}
+
+// The preview of a lesson made from a word list has no design size either: it opens wholly on the
+// screen, over the trainer, with each control inside it and as large as it needs.
+void TestWindowPlaces::lessonPreview()
+{
+    const QString list = folder_->FilePath(QStringLiteral("lekcia.csv"));
+    QFile file(list);
+    const QByteArray content = QStringLiteral("Angličtina;Slovenčina\r\nhouse;dom\r\nwindow;okno\r\n").toUtf8();
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush());
+    file.close();
+    const QString style = QApplication::style()->name();
+    const auto restoreStyle = qScopeGuard([&style] { QApplication::setStyle(style); });
+    trainer::UseClassicStyle();
+    trainer::MainWindow window;
+    window.show();
+    QVERIFY(Framed(&window));
+    window.OpenFile(list);
+    auto* preview = window.findChild<QWidget*>(QStringLiteral("LessonPreview"));
+    QVERIFY(preview);
+    QVERIFY(Framed(preview));
+    const QRect outer = preview->frameGeometry();
+    QVERIFY2(Available(preview).contains(outer),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 min %5x%6")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(preview->minimumSizeHint().width())
+                            .arg(preview->minimumSizeHint().height())));
+    int controls = 0;
+    for (const QWidget* control : preview->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->parentWidget() != preview || !control->isVisible())
+            continue;
+        ++controls;
+        QVERIFY2(preview->rect().contains(QRect(control->pos(), control->size())), qPrintable(control->objectName()));
+        const QSize needed = control->minimumSizeHint();
+        QVERIFY2(control->width() >= needed.width() && control->height() >= needed.height(),
+                 qPrintable(control->objectName()));
+    }
+    QCOMPARE(controls, 20);  // every control but the hint that two passwords differ
+    SaveScreen(preview, QStringLiteral("lexora-lesson-preview"));
 }
 
 QTEST_MAIN(TestWindowPlaces)
