@@ -4,6 +4,8 @@
 // A teacher's word list opened in Lexora: the preview of the lesson, and the lesson it makes.
 #include "TrainerFixture.h"
 
+#include "common/Translations.h"
+
 #include "files/LessonPassword.h"
 #include "files/WordFiles.h"
 #include "tests/support/OrdinaryUser.h"
@@ -106,6 +108,9 @@ private:
     }
 
 private slots:
+    // As Lexora's start does, so that the readers' reasons come in Slovak.
+    void initTestCase() { QVERIFY(common::InstallTranslation(QStringLiteral("files_sk"))); }
+
     void spreadsheetBecomesTheOpenLesson()
     {
         Fixture fixture;
@@ -400,6 +405,8 @@ private slots:
         QVERIFY2(
             fixture.answerer.Messages().at(0).startsWith(QStringLiteral("Súbor „lekcia.xlsx“ sa nepodarilo prečítať.")),
             qPrintable(fixture.answerer.Messages().at(0)));
+        QVERIFY2(fixture.answerer.Messages().at(0).contains(QStringLiteral("tabuľka je poškodená")),
+                 qPrintable(fixture.answerer.Messages().at(0)));
         QVERIFY(!Preview(fixture));
         QVERIFY(!QFileInfo::exists(fixture.Path(QStringLiteral("lekcia.ang"))));
         QCOMPARE(fixture.Text("Text6"), QString());
