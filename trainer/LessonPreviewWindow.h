@@ -22,7 +22,7 @@ class QTableWidget;
 
 namespace trainer {
 
-// The preview of a teacher's word list before it becomes a lesson `LessonPreview`: the pairs as they
+// The preview of a teacher's word list before it becomes a lesson (`LessonPreview`): the pairs as they
 // will be stored, which column is which, the header row, what was trimmed or left out, likely
 // misspellings and the lesson's own password. "Ok" writes NAME.ang beside the list (asking before it
 // replaces a file, and where, when that folder takes no new file); LessonPath then names it.
