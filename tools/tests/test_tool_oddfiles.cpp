@@ -247,11 +247,11 @@ void ToolOddFilesTest::aFileSizeLimitIsAFailedWrite()
     const QByteArray before = Bytes(QStringLiteral("lesson.ang"));
     // The limit lies below the size of every file the command would write, and the signal the system
     // sends past it is left to end the tool unless the tool ignores it.
-    const qint64 limit = 8 * 1024;
+    constexpr qint64 limit = 8 * 1024;
     QVERIFY(before.size() > limit && csv.size() > limit);
 
     const testsupport::ToolBytes result = testsupport::RunToolOnBytes(
-        arguments, dir_->path(), {}, [limit](QProcess& process) { testsupport::LimitFileSizeOnly(process, limit); });
+        arguments, dir_->path(), {}, [](QProcess& process) { testsupport::LimitFileSizeOnly(process, limit); });
     QVERIFY2(result.err.startsWith(error), result.err.constData());
     QCOMPARE(result.exitCode, tools::kExitFailure);
     QCOMPARE(Entries(), entries);
