@@ -80,13 +80,26 @@ int PageCount(const QString& text)
     return int(text.count(u'\f'));
 }
 
+// A printer that writes `pdf`, as the print dialog's "Print to File (PDF)" does.
+void PrintToPdf(QPrinter& printer, const QString& pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+}
+
+// The window of "Tlačiť…", opened from the trainer's File menu.
+trainer::PrintWindow* OpenPrintWindow(Fixture& fixture)
+{
+    fixture.Action("tlac")->trigger();
+    return qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+}
+
 // Prints the sheet as a PDF, as the print dialog's "Print to File (PDF)" does.
 bool PrintPdf(const LessonSheet& sheet, const SheetOptions& options, const QString& pdf, QString* reason,
               const QPageRanges& pages = {}, int copies = 1)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PrintToPdf(printer, pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageRanges(pages);
     return sheet.Print(printer, options, reason, copies);
@@ -452,8 +465,7 @@ void TrainerPrintingTest::printThroughTheDialog()
     Fixture fixture;
     fixture.WriteSetup(fromEnglish ? "0\r\n3\r\n\r\n" : "1\r\n3\r\n\r\n");
     fixture.StartWith(QStringLiteral("lekcia.ang"), Rows());
-    fixture.Action("tlac")->trigger();
-    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    auto* window = OpenPrintWindow(fixture);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowModality(), Qt::WindowModal);
@@ -517,13 +529,11 @@ void TrainerPrintingTest::unsavedEditIsPrinted()
     const QString path = fixture.StartWith(QStringLiteral("lekcia.ang"), Rows(5));
     fixture.Click("Command1");
     fixture.Type("otazka", QStringLiteral("cottage"));
-    fixture.Action("tlac")->trigger();
+    auto* window = OpenPrintWindow(fixture);
     QCOMPARE(files::ReadRows(path).first().first().toString(), QStringLiteral("cottage"));
-    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
     QVERIFY(window);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fixture.Path(QStringLiteral("upravené.pdf")));
+    PrintToPdf(printer, fixture.Path(QStringLiteral("upravené.pdf")));
     QVERIFY(window->PrintTo(printer));
     const std::optional<QString> text = testsupport::PdfText(printer.outputFileName());
     QVERIFY(text);
@@ -536,15 +546,13 @@ void TrainerPrintingTest::lessonGoneMeanwhileIsReported()
 {
     Fixture fixture;
     fixture.StartWith(QStringLiteral("lekcia.ang"), Rows(5));
-    fixture.Action("tlac")->trigger();
-    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    auto* window = OpenPrintWindow(fixture);
     QVERIFY(window);
     const QString lesson = fixture.Path(QStringLiteral("lekcia.ang"));
     QVERIFY(QFile::rename(lesson, lesson + QStringLiteral(".preč")));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = fixture.Path(QStringLiteral("nič.pdf"));
-    printer.setOutputFileName(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
     fixture.answerer.Clear();
     QVERIFY(!window->PrintTo(printer));
     QCOMPARE(fixture.answerer.Messages().size(), 1);
@@ -558,13 +566,11 @@ void TrainerPrintingTest::refusedFileIsReported()
 {
     Fixture fixture;
     fixture.StartWith(QStringLiteral("lekcia.ang"), Rows(5));
-    fixture.Action("tlac")->trigger();
-    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    auto* window = OpenPrintWindow(fixture);
     QVERIFY(window);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = fixture.Path(QStringLiteral("nie je/test.pdf"));
-    printer.setOutputFileName(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
     fixture.answerer.Clear();
     QVERIFY(!window->PrintTo(printer));
     QCOMPARE(fixture.answerer.Messages(),
@@ -577,13 +583,11 @@ void TrainerPrintingTest::emptyLessonPrintsNothing()
 {
     Fixture fixture;
     fixture.StartWith(QStringLiteral("prázdna.ang"), {});
-    fixture.Action("tlac")->trigger();
-    auto* window = qobject_cast<trainer::PrintWindow*>(fixture.ExerciseWindow("PrintWindow"));
+    auto* window = OpenPrintWindow(fixture);
     QVERIFY(window);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = fixture.Path(QStringLiteral("prázdna.pdf"));
-    printer.setOutputFileName(pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToPdf(printer, pdf);
     fixture.answerer.Clear();
     QVERIFY(!window->PrintTo(printer));
     QCOMPARE(fixture.answerer.Messages(),
