@@ -283,8 +283,20 @@ bool GridModel::SubmitRow(int row)
 
 void GridModel::revert()
 {
+    Revert(false);
+}
+
+void GridModel::revertAll()
+{
+    Revert(true);
+}
+
+void GridModel::Revert(bool waitingToo)
+{
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
         Row& target = rows_[row];
+        if (target.waiting && !waitingToo)
+            continue;
         if (target.state == RowState::New) {
             RemoveRowAt(row);
         } else if (target.state == RowState::Edited) {

@@ -83,8 +83,12 @@ public slots:
     // Writes the pending rows, as the grid asks when the user leaves a row or presses Enter. A row that
     // could not be written is tried again once the user changes it, not at every step.
     bool submit() override;
-    // Forgets every pending change: edited rows show what the file holds, added rows go.
+    // Forgets the pending changes, as the grid asks when the user cancels an edit (Escape): edited rows
+    // show what the file holds, added rows go. Rows submitted and waiting for the file stay: to the
+    // user they are done, and they are written by themselves.
     void revert() override;
+    // Forgets every pending change, those waiting for the file too.
+    void revertAll();
     // Re-reads the record source after it was refreshed; rows still pending stay, after the rows read.
     void ReBind();
     // Shows the rows of `sql` with `values` bound, over the file and table the record source opened
@@ -122,6 +126,7 @@ private:
 
     bool Submit(bool retryFailed);
     bool SubmitRow(int row);
+    void Revert(bool waitingToo);
     void RetryWaiting();
     void FollowWaiting();
     void RowsFound(quint64 search, const FoundRows& found);

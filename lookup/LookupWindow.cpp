@@ -375,7 +375,7 @@ bool LookupWindow::StoreBeforeTheEnd()
         if (choice == 1)
             return false;
         if (choice == 2) {
-            model_->revert();  // left by the user's choice: nothing pending is written later either
+            model_->revertAll();  // left by the user's choice: nothing pending is written later either
             return true;
         }
     }

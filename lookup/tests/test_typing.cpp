@@ -111,8 +111,9 @@ private:
     qint64 longest_ = 0;
 };
 
-// How the user leaves a cell typed into: Enter writes its row, as does a click on another row.
-enum class Leave { Enter, OtherRow };
+// How the user leaves a cell typed into: Enter writes its row, as does a click on another row; Escape
+// cancels what was typed.
+enum class Leave { Enter, OtherRow, Escape };
 
 // Types `text` over a cell's value as a user does, then leaves the cell.
 void EditCell(QTableView* grid, const QModelIndex& cell, const QString& text, Leave leave)
@@ -130,8 +131,8 @@ void EditCell(QTableView* grid, const QModelIndex& cell, const QString& text, Le
     editor->selectAll();
     editor->del();
     Type(editor, text);
-    if (leave == Leave::Enter) {
-        QTest::keyClick(editor, Qt::Key_Return);
+    if (leave != Leave::OtherRow) {
+        QTest::keyClick(editor, leave == Leave::Enter ? Qt::Key_Return : Qt::Key_Escape);
     } else {
         const int other = cell.row() == 0 ? 1 : cell.row() - 1;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell.siblingAtRow(other)).center());
@@ -337,10 +338,17 @@ private slots:
             EditCell(grid, model_->index(0, 1), edited[1], leave);
         QCOMPARE(grid->Caption(), kWaitingCaption);
         QVERIFY(model_->HasPendingEdits());
-        QCOMPARE(model_->index(newRow ? newLine : 0, newRow ? 0 : 1).data().toString(), edited[newRow ? 0 : 1]);
-        // Typing goes on: another row is edited and waits too, while the first is tried again and again.
+        const QModelIndex editedCell = model_->index(newRow ? newLine : 0, newRow ? 0 : 1);
+        QCOMPARE(editedCell.data().toString(), edited[newRow ? 0 : 1]);
+        // Typing goes on: another row is edited and waits too, while the first is tried again and again;
+        // an edit cancelled in a third row cancels only that.
         EditCell(grid, model_->index(2, 1), QStringLiteral("druhé"), Leave::Enter);
         QCOMPARE(RowTexts(model_, 2), (QStringList{other[0], "druhé"}));
+        const QStringList third = RowTexts(model_, 3);
+        EditCell(grid, model_->index(3, 1), QStringLiteral("zrušené"), Leave::Escape);
+        QCOMPARE(RowTexts(model_, 3), third);
+        QCOMPARE(RowTexts(model_, 2), (QStringList{other[0], "druhé"}));
+        QCOMPARE(editedCell.data().toString(), edited[newRow ? 0 : 1]);
         QTRY_VERIFY(waiting.count() >= 5);
         QCOMPARE(grid->Caption(), kWaitingCaption);
         QVERIFY(model_->HasPendingEdits());
