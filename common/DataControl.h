@@ -119,7 +119,8 @@ public:
     // deleted row brought back takes its place in the stored order.
     // These run on the window's thread and never wait for a file another program holds: such a write
     // fails at once. WriteField then returns Busy, and InsertRow sets `*busy` where it is given, without
-    // a report, for a caller that tries again by itself; else it is reported as any other failure.
+    // a report, for a caller that tries again by itself; else (DeleteRow always) it is reported as any
+    // other failure.
     FieldWrite WriteField(qint64 rowKey, const QString& field, const QVariant& value);
     qint64 InsertRow(const QVariantMap& values, qint64 rowKey = -1, bool* busy = nullptr);
     bool DeleteRow(qint64 rowKey);

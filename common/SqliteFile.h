@@ -78,6 +78,7 @@ public:
     private:
         SqliteFile& file_;
     };
+
     // The file's name in messages.
     const QString& Path() const { return shownPath_; }
 

@@ -317,11 +317,7 @@ private slots:
         const Leave leave = enter ? Leave::Enter : Leave::OtherRow;
         auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
         testsupport::ModalAnswerer answerer;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        Type(SearchBox(window_, 0), kFewRows);
-        WaitForRows(window_);
-        QVERIFY(!model_->canFetchMore(QModelIndex()));
+        QVERIFY(ShowFewRows());
         const int newLine = model_->rowCount() - 1;
         QVERIFY(model_->IsNewRowLine(newLine));
         const QString firstSlovak = model_->index(0, 0).data().toString();
@@ -380,10 +376,7 @@ private slots:
         auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
         auto* undoDelete = grid->findChild<QAction*>(QStringLiteral("UndoDelete"));
         testsupport::ModalAnswerer answerer;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        Type(SearchBox(window_, 0), kFewRows);
-        WaitForRows(window_);
+        QVERIFY(ShowFewRows());
         const QStringList row = RowTexts(model_, 0);
         const auto deleteFirstRow = [&] {
             answerer.AnswerQuestion(QMessageBox::Yes);
@@ -439,10 +432,7 @@ private slots:
         QFETCH(bool, keptOpen);
         auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
         testsupport::ModalAnswerer answerer;
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        Type(SearchBox(window_, 0), kFewRows);
-        WaitForRows(window_);
+        QVERIFY(ShowFewRows());
         const QString slovak = model_->index(0, 0).data().toString();
         const QList<QStringList> before = FileRows(kDictionaryFile);
         {
@@ -539,6 +529,17 @@ private slots:
     }
 
 private:
+    // Shows the window with a search of a few rows, all read; false when it does not appear.
+    bool ShowFewRows()
+    {
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_))
+            return false;
+        Type(SearchBox(window_, 0), kFewRows);
+        WaitForRows(window_);
+        return !model_->IsSearching() && !model_->canFetchMore(QModelIndex());
+    }
+
     // Made once: a large file takes a while to make.
     QTemporaryDir largeFolder_;
     const QString largeFile_ = largeFolder_.filePath(QStringLiteral("large.slo"));
