@@ -66,6 +66,7 @@ QString Placeholders(qsizetype count)
 struct DataControl::State {
     std::unique_ptr<SqliteFile> opened;  // the file this Refresh opened; none when it keeps the open one
     SqliteFile* file = nullptr;
+    FileSchema schema;
     QString table;
     QStringList fields;
     QString baseTable;
@@ -176,11 +177,14 @@ void DataControl::Refresh()
     if (sameConnection) {
         emit RecordsReplacing();
         state.file = file_.get();
+        state.schema = schema_;
     }
     try {
         if (!sameConnection) {
             state.opened = OpenFile();
             state.file = state.opened.get();
+            // A file whose schema cannot be read is no database.
+            state.schema = {state.file->Names(QStringLiteral("table")), state.file->Names(QStringLiteral("view"))};
         }
         if (!recordSource_.isEmpty()) {
             if (type_ == common::RecordsetType::Table)
@@ -203,14 +207,12 @@ std::unique_ptr<SqliteFile> DataControl::OpenFile() const
 {
     if (databaseName_.isEmpty())
         throw DataError(QStringLiteral("Nie je zadaný súbor databázy."));
-    auto file = std::make_unique<SqliteFile>(databaseName_, FileAccess::AsAllowed, objectName(), &SlovakFileWording);
-    file->Names(QStringLiteral("table"));  // a file whose schema cannot be read is no database
-    return file;
+    return std::make_unique<SqliteFile>(databaseName_, FileAccess::AsAllowed, objectName(), &SlovakFileWording);
 }
 
 void DataControl::OpenTable(State& state) const
 {
-    state.table = FindName(state.file->Names(QStringLiteral("table")), recordSource_);
+    state.table = FindName(state.schema.tables, recordSource_);
     if (state.table.isEmpty())
         throw DataError(QStringLiteral("V súbore „%1“ nie je tabuľka „%2“.").arg(databaseName_, recordSource_));
     QSqlQuery probe(state.file->Db());
@@ -224,16 +226,19 @@ void DataControl::OpenTable(State& state) const
 
 void DataControl::OpenQuery(State& state) const
 {
-    const QStringList tables = state.file->Names(QStringLiteral("table"));
+    const QStringList& tables = state.schema.tables;
+    bool named = false;  // the record source names a saved query or a table of the file
     if (!querySql_.isEmpty()) {
         state.activeSql = querySql_;
         state.activeValues = queryValues_;
-    } else if (state.view = FindName(state.file->Names(QStringLiteral("view")), recordSource_); !state.view.isEmpty()) {
+    } else if (state.view = FindName(state.schema.views, recordSource_); !state.view.isEmpty()) {
         state.activeSql = QStringLiteral("SELECT * FROM %1").arg(Quoted(state.view));
+        named = true;
     } else if (const QString table = FindName(tables, recordSource_); !table.isEmpty()) {
         state.activeSql =
             QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(QLatin1String(schema::kRowKeyColumn), Quoted(table));
         state.baseTable = table;
+        named = true;
     } else if (IsName(recordSource_)) {
         throw DataError(QStringLiteral("V súbore „%1“ nie je uložený dotaz „%2“.").arg(databaseName_, recordSource_));
     } else {
@@ -241,8 +246,13 @@ void DataControl::OpenQuery(State& state) const
     }
     if (state.baseTable.isEmpty())
         state.baseTable = FindName(tables, baseTableName_);
+    const bool sameBaseTable = !state.opened && state.baseTable == baseTable_;
     if (!state.baseTable.isEmpty())
-        state.fields = state.file->Columns(state.baseTable);
+        state.fields = sameBaseTable ? fields_ : state.file->Columns(state.baseTable);
+    // A saved query or a table of the file that is open already (a click on a heading) is left to the
+    // grid's search, which words what it cannot run as this does (StatementProblem).
+    if (named && !state.opened)
+        return;
     QSqlQuery probe(state.file->Db());
     if (!probe.prepare(state.activeSql)) {
         // Said in the file's terms: what it lacks, not where SQLite's parser stopped.
@@ -292,6 +302,7 @@ void DataControl::Adopt(State& state)
         CloseConnection();
         file_ = std::move(state.opened);
     }
+    schema_ = state.schema;
     table_ = state.table;
     fields_ = state.fields;
     baseTable_ = state.baseTable;

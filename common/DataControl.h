@@ -154,6 +154,13 @@ private:
         qint64 key = 0;
         QVariantList values;  // in the order of fields_
     };
+    // The file's tables and saved queries, read when it is opened and kept while it stays open: a
+    // Refresh over the open file reads nothing of its schema, so it never waits for another program
+    // that holds the file.
+    struct FileSchema {
+        QStringList tables;
+        QStringList views;
+    };
     struct State;
     class Walk;
 
@@ -193,6 +200,7 @@ private:
     QString openedName_;
     QString openedSource_;
     std::unique_ptr<SqliteFile> file_;
+    FileSchema schema_;
     QString table_;       // table type: the table in the file's own spelling
     QStringList fields_;  // its columns, in the file's own spelling
     QString baseTable_;

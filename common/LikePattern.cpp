@@ -14,8 +14,18 @@ std::u32string FoldedCodePoints(const QString& text)
     const QString composed = text.normalized(QString::NormalizationForm_C);
     std::u32string folded;
     folded.reserve(static_cast<size_t>(composed.size()));
-    for (const char32_t c : composed.toUcs4())
+    // Read code point by code point in place, as toUcs4 reads them (a lone surrogate stands for the
+    // replacement character), without a copy: this runs for every row a search looks at.
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        char32_t c = composed[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(composed[i], composed[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            c = QChar::ReplacementCharacter;
+        }
         folded.push_back(QChar::toCaseFolded(c));
+    }
     return folded;
 }
 

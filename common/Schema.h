@@ -78,13 +78,14 @@ CREATE TABLE Anglictina (
     CeskySortKey BLOB GENERATED ALWAYS AS (slovak_sort_key(Cesky)) STORED
 ))sql";
 
-// The sort-key indexes hold both texts too, so that a screen of rows in order comes from the index
-// alone, without a look into the table for each row.
+// Each sort-key index orders rows alike in its column by the other column's sort key, as the lookup
+// shows them, and holds both texts too, so that a screen of rows in order comes from the index alone,
+// without a look into the table for each row and without sorting any.
 inline constexpr auto kLookupIndexesSql = R"sql(
 CREATE INDEX AnglictinaCeskyKey ON Anglictina (CeskyKey);
 CREATE INDEX AnglictinaAnglickyKey ON Anglictina (AnglickyKey);
-CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey, Cesky, Anglicky);
-CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey, Cesky, Anglicky)
+CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey, AnglickySortKey, Cesky, Anglicky);
+CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey, CeskySortKey, Cesky, Anglicky)
 )sql";
 
 // Datum in the stored order, Cesky and Anglicky by the sort-key columns, so that their indexes give the

@@ -19,14 +19,13 @@ namespace {
 
 // The functions give the same result for the same arguments (a sort key says which ICU made it) and
 // touch nothing else, which lets SQLite use them in generated columns and indexes even in a schema it
-// does not trust.
-constexpr int kFunctionFlags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+// does not trust. They take UTF-8, as the files keep their texts: SQLite converts nothing for them.
+constexpr int kFunctionFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 
 QString TextOf(sqlite3_value* value)
 {
-    const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
-    const int bytes = sqlite3_value_bytes16(value);
-    return QString::fromUtf16(text, bytes / static_cast<int>(sizeof(char16_t)));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
 void FoldCaseFunction(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -35,9 +34,8 @@ void FoldCaseFunction(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_null(context);
         return;
     }
-    const QString folded = FoldCase(TextOf(arguments[0]));
-    sqlite3_result_text16(context, folded.utf16(), static_cast<int>(folded.size() * sizeof(char16_t)),
-                          SQLITE_TRANSIENT);
+    const QByteArray folded = FoldCase(TextOf(arguments[0])).toUtf8();
+    sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
 void DeletePattern(void* pattern)

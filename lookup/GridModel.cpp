@@ -20,7 +20,9 @@ namespace {
 
 namespace schema = common::schema;
 
-// Rows read at a time: more than a screen of the grid, few enough that a keystroke stays quick.
+// Rows read first: a screen of the grid, even in a window as tall as the screen; the grid asks for
+// more as it needs them, a block at a time.
+constexpr int kFirstBlock = 40;
 constexpr int kFetchBlock = 64;
 
 // The pauses before an edit that found the file busy is tried again: short at first, since most
@@ -182,6 +184,8 @@ bool GridModel::Submit(bool retryFailed)
     // and that row must not be written on its way out.
     if (changing_)
         return false;
+    if (!HasPendingEdits())
+        return true;
     // The search lets go of the file, which the record source's connection writes.
     const RowSearch::Pause pause(search_);
     // From the last row up: a new row left empty goes away.
@@ -428,22 +432,27 @@ void GridModel::RowsFound(quint64 search, const FoundRows& found)
         endRemoveRows();
     }
     QList<Row> block;
+    block.reserve(found.rows.size());
     for (const FoundRow& foundRow : found.rows) {
         if (foundRow.key >= 0 && shownKeys_.contains(foundRow.key))
             continue;
-        Row row;
+        Row& row = block.emplace_back();
         row.key = foundRow.key;
         row.values = foundRow.values;
         row.stored = row.values;
-        block.append(row);
     }
     if (!block.isEmpty()) {
         const QScopedValueRollback changing(changing_, true);
         // Read rows go before the rows added in the grid, which stay last.
         beginInsertRows(QModelIndex(), readRows_, readRows_ + static_cast<int>(block.size()) - 1);
-        for (qsizetype i = 0; i < block.size(); ++i)
-            rows_.insert(readRows_ + i, block[i]);
-        readRows_ += static_cast<int>(block.size());
+        const int count = static_cast<int>(block.size());
+        if (readRows_ == rows_.size()) {
+            rows_.append(std::move(block));
+        } else {
+            for (int i = 0; i < count; ++i)
+                rows_.insert(readRows_ + i, std::move(block[i]));
+        }
+        readRows_ += count;
         endInsertRows();
     } else if (!atEnd_) {
         // Every row was shown already: nothing came that would make the grid ask again.
@@ -518,7 +527,7 @@ void GridModel::Restart(const QString& sql, const QVariantList& values, bool kee
     if (search) {
         editable_ = baseTable_;
         atEnd_ = false;
-        searchId_ = search_.Start(path_, sql, values, kFetchBlock, &first);
+        searchId_ = search_.Start(path_, sql, values, kFirstBlock, &first);
     }
     rows_ += pending;
     endResetModel();

@@ -90,9 +90,13 @@ QVariant ValueOf(sqlite3_stmt* statement, int column, bool shownOnly)
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
     }
+    if (!shownOnly) {
+        // The file keeps UTF-8: one conversion, straight into the string.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
     const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-    const QStringView view(text, sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t)));
-    return shownOnly ? ShownCell(view) : view.toString();
+    return ShownCell(QStringView(text, sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(char16_t))));
 }
 
 int ColumnIndex(sqlite3_stmt* statement, const char* name)
@@ -128,6 +132,7 @@ public:
                   const std::optional<FoundRows>& first)
     {
         quint64 search = 0;
+        bool wake = true;
         {
             const std::lock_guard lock(mutex_);
             search = ++current_;
@@ -146,8 +151,12 @@ public:
                 next_ = std::move(request);
             wanted_ = first ? 0 : count;
             Halt();
+            // Rows read already leave the thread nothing to do until more are asked for: an idle
+            // thread is not woken, which would cost the keystroke a hand-off.
+            wake = !idle_ || !first;
         }
-        changed_.notify_all();
+        if (wake)
+            changed_.notify_all();
         return search;
     }
 
@@ -164,14 +173,17 @@ public:
 
     void Stop()
     {
+        bool wake = true;
         {
             const std::lock_guard lock(mutex_);
             ++current_;
             next_.reset();
             wanted_ = 0;
             Halt();
+            wake = !idle_;
         }
-        changed_.notify_all();
+        if (wake)
+            changed_.notify_all();
     }
 
     void Pause()
@@ -251,7 +263,9 @@ private:
         Reading reading;
         std::unique_lock lock(mutex_);
         for (;;) {
+            idle_ = true;
             changed_.wait(lock, [&] { return HasWork(reading); });
+            idle_ = false;
             if (stopping_)
                 break;
             if (pauses_ > 0 || reading.request.search != current_) {
@@ -470,6 +484,7 @@ private:
     int pauses_ = 0;
     bool stopping_ = false;
     bool reading_ = false;  // the search thread may have a statement open
+    bool idle_ = false;     // the search thread waits for work, in no read transaction
     sqlite3* handle_ = nullptr;
     std::thread thread_;  // last: it starts once everything else is there
 };
@@ -494,6 +509,7 @@ public:
         for (int i = 0; i < values.size() && bound; ++i)
             bound = Bind(statement, i + 1, values[i]);
         FoundRows found;
+        found.rows.reserve(count);
         const int keyColumn = ColumnIndex(statement, schema::kRowKeyColumn);
         const int valueColumns[2] = {ColumnIndex(statement, schema::kSlovakColumn),
                                      ColumnIndex(statement, schema::kEnglishColumn)};

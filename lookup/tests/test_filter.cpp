@@ -174,11 +174,11 @@ private slots:
             lookup::MakeFilter(changed, changed == 0 ? typed : QString(), changed == 1 ? typed : QString(), keys);
         const QString plan = Plan(data_->Connection(), filter);
         QVERIFY2(plan.contains(steps), qPrintable(plan));
-        // The rows come as the index holds them: nothing is sorted before the first screen but the few
-        // rows alike in the searched column, put in the other column's order.
+        // The rows come as the index holds them. Its rows alike in the searched column are in the other
+        // column's order already; a file of the former layout has no such order to keep.
         QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE FOR ORDER BY")), qPrintable(plan));
         if (layout == static_cast<int>(Layout::Current))
-            QVERIFY2(plan.contains(QStringLiteral("TEMP B-TREE FOR RIGHT PART OF ORDER BY")), qPrintable(plan));
+            QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
 
         // The heading's saved query reads the table in its index's order too.
         const QString view = QLatin1String(changed == 0 ? "Cesky" : "Anglicky");

@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("leading space matches") << " *" << " a" << true;
         QTest::newRow("percent is no wildcard") << "%*" << "abc" << false;
         QTest::newRow("underscore is no wildcard") << "a_c" << "abc" << false;
+        QTest::newRow("a letter beyond two bytes is one") << "?x" << QStringLiteral("\U0001D538x") << true;
+        QTest::newRow("a letter beyond two bytes folds") << QStringLiteral("\U00010400*") << QStringLiteral("\U00010428a") << true;
         // clang-format on
     }
 

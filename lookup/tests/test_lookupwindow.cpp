@@ -247,6 +247,24 @@ private slots:
         QCOMPARE(RecordSource(window_), QStringLiteral("Cesky"));
     }
 
+    void headingClickOverASavedQueryChangedMeanwhile()
+    {
+        // The window reads the file's saved queries when it opens it; another program then makes one
+        // of them read a table that is not there.
+        QVERIFY(ShowDictionary());
+        testsupport::ExecSql(kDictionaryFile,
+                             {QStringLiteral("DROP VIEW Anglicky"),
+                              QStringLiteral("CREATE VIEW Anglicky AS SELECT rowid AS RowKey, Cesky, "
+                                             "Anglicky FROM Gone")});
+        ClickHeading(window_, 1);
+        auto* caption = window_->findChild<QLabel*>(QStringLiteral("Caption"));
+        QTRY_COMPARE(caption->text(), QStringLiteral("V súbore „%1“ nie je tabuľka „Gone“.").arg(kDictionaryFile));
+        QVERIFY(ColumnTexts(window_, 1).isEmpty());
+        ClickHeading(window_, 0);
+        QTRY_COMPARE(Sorted(ColumnTexts(window_, 0)), AllSlovak(true));
+        QCOMPARE(caption->text(), QStringLiteral("Angličtina"));
+    }
+
     void editsReachTheFile()
     {
         QVERIFY(ShowDictionary());

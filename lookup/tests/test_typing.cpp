@@ -255,10 +255,10 @@ private slots:
         QVERIFY(answerer.Messages().isEmpty());
     }
 
-    // Keys typed while the file is free or while another program holds it locked: the window's own
-    // connection runs no statement (so none of its statements can wait for the lock), the window never
-    // stalls, the caption bar says the file is busy, and the rows of the last text come by themselves
-    // soon after the file is let go.
+    // Keys typed, and then a heading clicked, while the file is free or while another program holds it
+    // locked: the window's own connection runs no statement (so none of its statements can wait for the
+    // lock), the window never stalls, the caption bar says the file is busy, and the rows of the last
+    // text come by themselves soon after the file is let go.
     void typingNeverWaitsForTheFile_data()
     {
         QTest::addColumn<bool>("held");
@@ -269,6 +269,8 @@ private slots:
     void typingNeverWaitsForTheFile()
     {
         QFETCH(bool, held);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
         auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
         auto* data = window_->findChild<common::DataControl*>(QStringLiteral("Data1"));
         WaitForRows(window_);
@@ -294,7 +296,19 @@ private slots:
         }
         QCOMPARE(grid->Caption(), kGridCaption);
         QCOMPARE(Sorted(ColumnTexts(window_, 0)), Matching(QStringLiteral("slovo 1")));
-        QVERIFY(statements.Statements().isEmpty());
+
+        if (held)
+            lock.emplace(kDictionaryFile);
+        ClickHeading(window_, 1);
+        if (held) {
+            QTRY_COMPARE(grid->Caption(), kWaitingCaption);
+            lock.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(!model_->IsSearching(), kRowsAfterReleaseMs);
+        }
+        QCOMPARE(grid->Caption(), kGridCaption);
+        QCOMPARE(ColumnTexts(window_, 1).size(), kWords);
+        QVERIFY2(statements.Statements().isEmpty(), qPrintable(statements.Statements().join(u'\n')));
+        QVERIFY2(stalls.LongestMs() < kLongestStallMs, qPrintable(QString::number(stalls.LongestMs())));
     }
 
     // Edits written while another program holds the file: the window never waits for it, nothing is
