@@ -9,9 +9,12 @@
 #include "lookup/RowSearch.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -474,6 +477,43 @@ private slots:
         QVERIFY(window_.isNull());
         QCOMPARE(answerer.Messages().size(), 1);
         QCOMPARE(FileRows(kDictionaryFile).count(QStringList{slovak, "zmenené"}), 1);
+    }
+
+    // While the window's end asks about an edit waiting for the file, the edit is not written behind the
+    // question, though the file is let go meanwhile: ended without it, it is never written.
+    void endQuestionHoldsTheWaitingEditBack()
+    {
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        QVERIFY(ShowFewRows());
+        const QList<QStringList> before = FileRows(kDictionaryFile);
+        std::optional<testsupport::LockedFile> lock(std::in_place, kDictionaryFile);
+        EditCell(grid, model_->index(0, 1), QStringLiteral("zmenené"), Leave::Enter);
+        QCOMPARE(grid->Caption(), kWaitingCaption);
+        QString question;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            question = box->text();
+            lock.reset();
+            // Long enough for several tries the grid would make by itself, were they not held back.
+            QSignalSpy(model_, &lookup::GridModel::DoneWaitingForFile).wait(1000);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Skončiť bez uloženia"))
+                    button->click();
+            }
+            if (box->isVisible())
+                box->reject();  // no such choice: kept open, which the test finds
+        });
+        answerer.start();
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QVERIFY2(question.contains(kDictionaryFile) && question.contains(kBusy), qPrintable(question));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+        QCOMPARE(FileRows(kDictionaryFile), before);
     }
 
     // A grid that shows the first screen of a large file, or of a broad filter, with most rows not
