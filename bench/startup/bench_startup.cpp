@@ -65,8 +65,8 @@ public:
             return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const char name[] = "_NET_WM_PID";
-        auto atom = Own(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
+        auto atom =
+            Own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
         if (atom)
             pidAtom_ = atom->atom;
         // Map and create events of the root's children: the programs' windows, or the window manager's
@@ -239,10 +239,11 @@ void PrintSummary(const std::string& name, const std::vector<Run>& runs)
 {
     const std::vector<double> cpu = Column(runs, &Run::cpuMs);
     const auto [least, most] = std::minmax_element(cpu.begin(), cpu.end());
-    std::printf("%-12s CPU to first window: median %.1f ms (%.1f to %.1f); peak memory %.1f MiB, resident %.1f MiB; "
-                "shown after %.0f ms\n",
-                name.c_str(), Median(cpu), *least, *most, Median(Column(runs, &Run::peakMiB)),
-                Median(Column(runs, &Run::residentMiB)), Median(Column(runs, &Run::wallMs)));
+    std::printf(
+        "%-12s CPU to first window: median %.1f ms (%.1f to %.1f); peak memory %.1f MiB, resident %.1f MiB; "
+        "shown after %.0f ms\n",
+        name.c_str(), Median(cpu), *least, *most, Median(Column(runs, &Run::peakMiB)),
+        Median(Column(runs, &Run::residentMiB)), Median(Column(runs, &Run::wallMs)));
 }
 
 }  // namespace
