@@ -5,6 +5,7 @@
 #include "SheetParts.h"
 
 #include "common/DataError.h"
+#include "common/LoadedLibrary.h"
 
 #include <QHash>
 #include <QLibrary>
@@ -61,26 +62,22 @@ struct ZipFunctions {
     decltype(&zip_stat_init) statInit = nullptr;
 };
 
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 std::optional<ZipFunctions> LoadZip()
 {
-    // Stays loaded once loaded: QLibrary's destructor does not unload it.
     QLibrary library(QStringLiteral(LEXORA_LIBZIP_SONAME));
     ZipFunctions zip;
-    if (library.load() && Resolve(library, "zip_discard", zip.discard)
-        && Resolve(library, "zip_error_fini", zip.errorFini) && Resolve(library, "zip_error_init", zip.errorInit)
-        && Resolve(library, "zip_fclose", zip.fileClose) && Resolve(library, "zip_fopen_index", zip.fileOpenIndex)
-        && Resolve(library, "zip_fread", zip.fileRead) && Resolve(library, "zip_get_num_entries", zip.getNumEntries)
-        && Resolve(library, "zip_open_from_source", zip.openFromSource)
-        && Resolve(library, "zip_source_buffer_create", zip.sourceBufferCreate)
-        && Resolve(library, "zip_source_free", zip.sourceFree) && Resolve(library, "zip_stat", zip.statName)
-        && Resolve(library, "zip_stat_init", zip.statInit))
+    if (library.load() && common::ResolveFunction(library, "zip_discard", zip.discard)
+        && common::ResolveFunction(library, "zip_error_fini", zip.errorFini)
+        && common::ResolveFunction(library, "zip_error_init", zip.errorInit)
+        && common::ResolveFunction(library, "zip_fclose", zip.fileClose)
+        && common::ResolveFunction(library, "zip_fopen_index", zip.fileOpenIndex)
+        && common::ResolveFunction(library, "zip_fread", zip.fileRead)
+        && common::ResolveFunction(library, "zip_get_num_entries", zip.getNumEntries)
+        && common::ResolveFunction(library, "zip_open_from_source", zip.openFromSource)
+        && common::ResolveFunction(library, "zip_source_buffer_create", zip.sourceBufferCreate)
+        && common::ResolveFunction(library, "zip_source_free", zip.sourceFree)
+        && common::ResolveFunction(library, "zip_stat", zip.statName)
+        && common::ResolveFunction(library, "zip_stat_init", zip.statInit))
         return zip;
     return std::nullopt;
 }

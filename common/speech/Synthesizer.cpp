@@ -3,6 +3,7 @@
 
 #include "Synthesizer.h"
 
+#include "common/LoadedLibrary.h"
 #include "common/WriteFailure.h"
 
 #include <QLibrary>
@@ -36,24 +37,16 @@ struct Functions {
     decltype(&espeak_Synth) synth = nullptr;
 };
 
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
-// False when the library or one of its functions is missing. Once loaded it stays: QLibrary's destructor
-// does not unload it.
+// False when the library or one of its functions is missing.
 bool Load(Functions& espeak)
 {
     QLibrary library(QStringLiteral(LEXORA_ESPEAK_NG_SONAME));
-    return library.load() && Resolve(library, "espeak_Initialize", espeak.initialize)
-        && Resolve(library, "espeak_SetSynthCallback", espeak.setSynthCallback)
-        && Resolve(library, "espeak_SetVoiceByProperties", espeak.setVoiceByProperties)
-        && Resolve(library, "espeak_SetVoiceByName", espeak.setVoiceByName)
-        && Resolve(library, "espeak_SetParameter", espeak.setParameter)
-        && Resolve(library, "espeak_Synth", espeak.synth);
+    return library.load() && common::ResolveFunction(library, "espeak_Initialize", espeak.initialize)
+        && common::ResolveFunction(library, "espeak_SetSynthCallback", espeak.setSynthCallback)
+        && common::ResolveFunction(library, "espeak_SetVoiceByProperties", espeak.setVoiceByProperties)
+        && common::ResolveFunction(library, "espeak_SetVoiceByName", espeak.setVoiceByName)
+        && common::ResolveFunction(library, "espeak_SetParameter", espeak.setParameter)
+        && common::ResolveFunction(library, "espeak_Synth", espeak.synth);
 }
 
 struct Engine {
