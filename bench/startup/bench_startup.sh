@@ -16,6 +16,8 @@ fi
 build=$(cd "$1" && pwd)
 pairs=${2:-15}
 cd "$(dirname "$0")/../.."
+source scripts/setup.sh
+install_packages "${DATA_PACKAGES[@]}"
 for program in lexora dbtool bare_window bench_startup; do
   [[ -x $build/bin/$program ]] || { echo "bench_startup.sh: $build/bin/$program is not built" >&2; exit 1; }
 done
