@@ -112,6 +112,11 @@ QStringList LookupIndexStatements()
     return SplitStatements(kLookupIndexesSql);
 }
 
+QStringList FormerSortKeyIndexStatements()
+{
+    return SplitStatements(kFormerSortKeyIndexesSql);
+}
+
 QStringList UpgradeStatements()
 {
     return SplitStatements(kLookupUpgradeStartSql) + SplitStatements(kLookupWordPairTableSql)

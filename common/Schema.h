@@ -88,6 +88,13 @@ CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey, AnglickySortKey
 CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey, CeskySortKey, Cesky, Anglicky)
 )sql";
 
+// The sort-key indexes as files made before them hold them: without the other column's key. Such a
+// file gives the same rows in the same order; its rows alike in one column are sorted as they are read.
+inline constexpr auto kFormerSortKeyIndexesSql = R"sql(
+CREATE INDEX AnglictinaCeskySortKey ON Anglictina (CeskySortKey, Cesky, Anglicky);
+CREATE INDEX AnglictinaAnglickySortKey ON Anglictina (AnglickySortKey, Cesky, Anglicky)
+)sql";
+
 // Datum in the stored order, Cesky and Anglicky by the sort-key columns, so that their indexes give the
 // order without reading the whole table. Datum says its order: without it SQLite may read the rows
 // from a sort-key index, which holds every column the view needs.
@@ -126,5 +133,7 @@ QStringList UpgradeStatements();
 // The statements that make the indexes of a dictionary or postal-code file's table; files made
 // before the sort keys have the first two.
 QStringList LookupIndexStatements();
+// The statements that made the sort-key indexes of files made before they held the other column's key.
+QStringList FormerSortKeyIndexStatements();
 
 }  // namespace common::schema

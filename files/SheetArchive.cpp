@@ -5,8 +5,10 @@
 #include "SheetParts.h"
 
 #include "common/DataError.h"
+#include "common/LoadedLibrary.h"
 
 #include <QHash>
+#include <QLibrary>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -15,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // The .ods and .xlsx readers: the zip archive is read in memory through libzip, each member's XML
 // through QXmlStreamReader. Nothing is unpacked to disk, and every size that the file declares is
@@ -42,11 +45,58 @@ constexpr qsizetype kMaxSharedStrings = 10 * kMaxSheetRows;
     Fail(FileText::tr("the spreadsheet is damaged or not a spreadsheet (its zip archive cannot be read)"));
 }
 
+// libzip is loaded when the first spreadsheet is read, not linked: with the cryptography library it brings
+// along, loading it cost every start of Lexora and of the database tool a few milliseconds.
+struct ZipFunctions {
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_error_fini) errorFini = nullptr;
+    decltype(&zip_error_init) errorInit = nullptr;
+    decltype(&zip_fclose) fileClose = nullptr;
+    decltype(&zip_fopen_index) fileOpenIndex = nullptr;
+    decltype(&zip_fread) fileRead = nullptr;
+    decltype(&zip_get_num_entries) getNumEntries = nullptr;
+    decltype(&zip_open_from_source) openFromSource = nullptr;
+    decltype(&zip_source_buffer_create) sourceBufferCreate = nullptr;
+    decltype(&zip_source_free) sourceFree = nullptr;
+    decltype(&zip_stat) statName = nullptr;
+    decltype(&zip_stat_init) statInit = nullptr;
+};
+
+std::optional<ZipFunctions> LoadZip()
+{
+    QLibrary library(QStringLiteral(LEXORA_LIBZIP_SONAME));
+    ZipFunctions zip;
+    if (library.load() && common::ResolveFunction(library, "zip_discard", zip.discard)
+        && common::ResolveFunction(library, "zip_error_fini", zip.errorFini)
+        && common::ResolveFunction(library, "zip_error_init", zip.errorInit)
+        && common::ResolveFunction(library, "zip_fclose", zip.fileClose)
+        && common::ResolveFunction(library, "zip_fopen_index", zip.fileOpenIndex)
+        && common::ResolveFunction(library, "zip_fread", zip.fileRead)
+        && common::ResolveFunction(library, "zip_get_num_entries", zip.getNumEntries)
+        && common::ResolveFunction(library, "zip_open_from_source", zip.openFromSource)
+        && common::ResolveFunction(library, "zip_source_buffer_create", zip.sourceBufferCreate)
+        && common::ResolveFunction(library, "zip_source_free", zip.sourceFree)
+        && common::ResolveFunction(library, "zip_stat", zip.statName)
+        && common::ResolveFunction(library, "zip_stat_init", zip.statInit))
+        return zip;
+    return std::nullopt;
+}
+
+const ZipFunctions& Zip()
+{
+    static const std::optional<ZipFunctions> zip = LoadZip();
+    if (!zip) {
+        Fail(FileText::tr("spreadsheets cannot be read: the zip library %1 is missing")
+                 .arg(QStringLiteral(LEXORA_LIBZIP_SONAME)));
+    }
+    return *zip;
+}
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { Zip().discard(archive); }
 };
 struct MemberCloser {
-    void operator()(zip_file_t* member) const { zip_fclose(member); }
+    void operator()(zip_file_t* member) const { Zip().fileClose(member); }
 };
 
 class Archive {
@@ -54,20 +104,20 @@ public:
     explicit Archive(const QByteArray& bytes) : bytes_(bytes)
     {
         zip_error_t error;
-        zip_error_init(&error);
+        zip_.errorInit(&error);
         zip_source_t* source =
-            zip_source_buffer_create(bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
+            zip_.sourceBufferCreate(bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
         if (source == nullptr) {
-            zip_error_fini(&error);
+            zip_.errorFini(&error);
             FailDamaged();
         }
-        archive_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
-        zip_error_fini(&error);
+        archive_.reset(zip_.openFromSource(source, ZIP_RDONLY, &error));
+        zip_.errorFini(&error);
         if (!archive_) {
-            zip_source_free(source);
+            zip_.sourceFree(source);
             FailDamaged();
         }
-        const zip_int64_t entries = zip_get_num_entries(archive_.get(), 0);
+        const zip_int64_t entries = zip_.getNumEntries(archive_.get(), 0);
         if (entries < 0 || entries > kMaxArchiveEntries)
             Fail(FileText::tr("the spreadsheet holds too many files to be a word list"));
     }
@@ -78,21 +128,21 @@ public:
     {
         const QByteArray utf8 = name.toUtf8();
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(archive_.get(), utf8.constData(), 0, &stat) != 0) {
+        zip_.statInit(&stat);
+        if (zip_.statName(archive_.get(), utf8.constData(), 0, &stat) != 0) {
             if (optional)
                 return {};
             Fail(FileText::tr("the spreadsheet lacks its part \"%1\"").arg(name));
         }
         if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > static_cast<zip_uint64_t>(kMaxSheetBytes))
             FailTooLarge(name);
-        std::unique_ptr<zip_file_t, MemberCloser> member(zip_fopen_index(archive_.get(), stat.index, 0));
+        std::unique_ptr<zip_file_t, MemberCloser> member(zip_.fileOpenIndex(archive_.get(), stat.index, 0));
         if (!member)
             FailDamaged();
         QByteArray content;
         std::array<char, kReadChunk> chunk{};
         for (;;) {
-            const zip_int64_t read = zip_fread(member.get(), chunk.data(), chunk.size());
+            const zip_int64_t read = zip_.fileRead(member.get(), chunk.data(), chunk.size());
             if (read < 0)
                 FailDamaged();
             if (read == 0)
@@ -112,6 +162,7 @@ private:
                  .arg(kMaxSheetBytes / (1024 * 1024)));
     }
 
+    const ZipFunctions& zip_ = Zip();
     const QByteArray& bytes_;
     std::unique_ptr<zip_t, ArchiveCloser> archive_;
 };

@@ -255,8 +255,8 @@ void CheckUpgradable(SqliteFile& file)
         if (FindName(columns, name).isEmpty())
             refuse("column", name);
     });
-    // The layout's indexes are known by the statements that made them.
-    const QStringList indexes = schema::LookupIndexStatements();
+    // The layout's indexes, and their former forms, are known by the statements that made them.
+    const QStringList indexes = schema::LookupIndexStatements() + schema::FormerSortKeyIndexStatements();
     each("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 COLLATE NOCASE",
          [&](const QString& name, const QString& made) {
              if (!indexes.contains(made))
@@ -264,6 +264,23 @@ void CheckUpgradable(SqliteFile& file)
          });
     each("SELECT name, NULL FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE",
          [&](const QString& name, const QString&) { refuse("trigger", name); });
+}
+
+// Sort-key indexes made before they held the other column's key, which a search's screen needs.
+bool HasFormerIndexes(SqliteFile& file)
+{
+    QSqlQuery query(file.Db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index'")))
+        file.Fail(common::FileProblem::Kind::CannotRead, {}, query.lastError());
+    const QStringList former = schema::FormerSortKeyIndexStatements();
+    while (query.next()) {
+        if (former.contains(query.value(0).toString()))
+            return true;
+    }
+    if (query.lastError().isValid())
+        file.Fail(common::FileProblem::Kind::CannotRead, {}, query.lastError());
+    return false;
 }
 
 // Whether `name` is what CreateFile makes beside `target` while it works: ".TARGET.XXXXXX", or that
@@ -428,7 +445,7 @@ Upgrade UpgradeFile(const QString& path)
     const FileKind kind = OwnKind(file);
     if (kind != FileKind::Dictionary && kind != FileKind::Postcodes)
         Fail(file, FileText::tr("is no dictionary or postal-code file of the suite; only those have sort keys"));
-    if (common::ReadTableKeys(file.Db()).order == common::TableKeys::Order::Current)
+    if (common::ReadTableKeys(file.Db()).order == common::TableKeys::Order::Current && !HasFormerIndexes(file))
         return Upgrade::AlreadyCurrent;
     CheckUpgradable(file);
     InTransaction(file, [&] {

@@ -25,6 +25,8 @@ BUILD_PACKAGES=(
   qt6-l10n-tools qt6-tools-dev
   # Teachers' spreadsheets (.ods, .xlsx) are zip archives, read in memory.
   libzip-dev
+  # The start-up benchmark watches the X server for the programs' windows.
+  libxcb1-dev
   # The tests write those spreadsheets with other programs than ours: Debian's Python modules.
   python3-odf python3-openpyxl
 )

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <iterator>
+
 namespace trainer {
 
 namespace {
@@ -43,9 +45,12 @@ QPixmap Drawn(int size)
 
 QIcon AppIcon()
 {
+    // Drawn once, at the largest size, and scaled down: drawn at each size, the letters would load the font at
+    // each size, which costs the program's start more than the scaling.
+    const QPixmap largest = Drawn(std::end(kSizes)[-1]);
     QIcon icon;
     for (const int size : kSizes)
-        icon.addPixmap(Drawn(size));
+        icon.addPixmap(largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return icon;
 }
 

@@ -40,6 +40,8 @@ MainWindow::MainWindow(QWidget* parent)
     LoadSettings();
     ApplySelectedTheme();
     Timer1->start();
+    loading_ = false;
+    client_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -50,6 +52,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Paint) {
+        client_->removeEventFilter(this);
+        // Queued: after this paint has reached the screen.
+        QMetaObject::invokeMethod(this, &MainWindow::MakeExerciseWindows, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::UpdateClock()

@@ -56,6 +56,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Exercise { Dictation, Hangman, Dictionary };
@@ -111,6 +112,9 @@ private:
     void ApplySelectedTheme();
     void ApplyTheme(const Theme& theme);
     void ColourExerciseWindows(const QColor& background);
+    // The exercise windows are made, hidden and coloured, once the main window has painted itself, so that
+    // making them never holds up its first showing.
+    void MakeExerciseWindows();
 
     // Printing the lesson: its own window over the open file.
     void PrintLesson();
@@ -138,6 +142,7 @@ private:
     DictationWindow* Dictation();
 
     Mode mode_ = Mode::Idle;
+    bool loading_ = true;  // the constructor runs: the exercise windows wait for the first paint
     int AnswersTotal = 0;
     int AnswersCorrect = 0;
     int SuccessPercent = 0;

@@ -98,9 +98,18 @@ void MainWindow::ApplyTheme(const Theme& theme)
 void MainWindow::ColourExerciseWindows(const QColor& background)
 {
     // A window that does not exist is created hidden, so that it already carries the theme when it is shown.
+    // While the main window is being built they wait: MakeExerciseWindows makes them after its first paint.
+    if (loading_)
+        return;
     Dictionary()->SetThemeBackground(background);
     common::SetBackground(Hangman(), background);
     Dictation()->SetThemeBackground(background);
+}
+
+void MainWindow::MakeExerciseWindows()
+{
+    if (const int digit = Frame4->SelectedTheme(); digit >= 0)
+        ColourExerciseWindows(Resolve(kThemes[digit].background));
 }
 
 }  // namespace trainer

@@ -64,6 +64,13 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& fileHel
 
 CommandLine ReadCommandLine(int argc, char* argv[], const QString& name, const QString& fileHelp)
 {
+    // The usual starts, from a terminal and from the menu, ask nothing the parser must read; the application
+    // object and the texts it needs would cost each of them a little time.
+    const QByteArray userFolder = QByteArray("--") + kUserFolderOption;
+    if (argc == 1)
+        return {};
+    if (argc == 2 && userFolder == argv[1])
+        return {.userFolder = true, .file = {}};
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));

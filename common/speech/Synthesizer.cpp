@@ -3,8 +3,10 @@
 
 #include "Synthesizer.h"
 
+#include "common/LoadedLibrary.h"
 #include "common/WriteFailure.h"
 
+#include <QLibrary>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -24,7 +26,31 @@ std::mutex& EngineMutex()
     return mutex;
 }
 
+// espeak-ng is loaded when the first text is spoken, not linked: with the sound libraries it brings along,
+// loading it cost every start of the programs a millisecond or two.
+struct Functions {
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_SetVoiceByProperties) setVoiceByProperties = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_SetParameter) setParameter = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+};
+
+// False when the library or one of its functions is missing.
+bool Load(Functions& espeak)
+{
+    QLibrary library(QStringLiteral(LEXORA_ESPEAK_NG_SONAME));
+    return library.load() && common::ResolveFunction(library, "espeak_Initialize", espeak.initialize)
+        && common::ResolveFunction(library, "espeak_SetSynthCallback", espeak.setSynthCallback)
+        && common::ResolveFunction(library, "espeak_SetVoiceByProperties", espeak.setVoiceByProperties)
+        && common::ResolveFunction(library, "espeak_SetVoiceByName", espeak.setVoiceByName)
+        && common::ResolveFunction(library, "espeak_SetParameter", espeak.setParameter)
+        && common::ResolveFunction(library, "espeak_Synth", espeak.synth);
+}
+
 struct Engine {
+    Functions espeak;
     bool ready = false;
     int sampleRate = 0;
     QString voice;  // the voice set last, so that a word does not load its voice again
@@ -56,32 +82,38 @@ int TakeSamples(short* samples, int count, espeak_EVENT* /*events*/)
 }
 
 // A voice by its language ("en-gb" finds the voice file "gmw/en"), else by its name or file.
-bool SetVoice(const QByteArray& name)
+bool SetVoice(const Functions& espeak, const QByteArray& name)
 {
     espeak_VOICE wanted{};
     wanted.languages = name.constData();
-    return espeak_SetVoiceByProperties(&wanted) == EE_OK || espeak_SetVoiceByName(name.constData()) == EE_OK;
+    return espeak.setVoiceByProperties(&wanted) == EE_OK || espeak.setVoiceByName(name.constData()) == EE_OK;
 }
 
 void Prepare(Engine& engine, const Voice& voice)
 {
     if (!engine.ready) {
+        if (!engine.espeak.synth && !Load(engine.espeak)) {
+            engine.espeak = {};
+            throw SpeechError(
+                QStringLiteral("Knižnica na čítanie nahlas %1 nie je nainštalovaná. Nainštalujte balík %2.")
+                    .arg(QStringLiteral(LEXORA_ESPEAK_NG_SONAME), QStringLiteral("libespeak-ng1")));
+        }
         // Without DONT_EXIT, missing voice data would end the whole program.
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        const int rate = engine.espeak.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate <= 0)
             throw SpeechError(MissingVoice(voice.name));
-        espeak_SetSynthCallback(&TakeSamples);
+        engine.espeak.setSynthCallback(&TakeSamples);
         engine.sampleRate = rate;
         engine.ready = true;
     }
     if (engine.voice != voice.name) {
         engine.voice.clear();
-        if (voice.name.isEmpty() || !SetVoice(voice.name.toUtf8()))
+        if (voice.name.isEmpty() || !SetVoice(engine.espeak, voice.name.toUtf8()))
             throw SpeechError(MissingVoice(voice.name));
         engine.voice = voice.name;
     }
     const int rate = std::clamp(voice.wordsPerMinute, kLeastWordsPerMinute, kMostWordsPerMinute);
-    if (espeak_SetParameter(espeakRATE, rate, 0) != EE_OK)
+    if (engine.espeak.setParameter(espeakRATE, rate, 0) != EE_OK)
         throw SpeechError(QStringLiteral("Rýchlosť reči %1 sa nedá nastaviť.").arg(rate));
 }
 
@@ -132,8 +164,8 @@ bool Synthesize(const QString& text, const Voice& voice, const SampleSink& sink)
     engine.sink = &sink;
     engine.stopped = false;
     // Plain characters only: a word typed with "<" must not be read as markup.
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER,
-                                             0, espeakCHARS_UTF8, nullptr, nullptr);
+    const espeak_ERROR result = engine.espeak.synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0,
+                                                    POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     engine.sink = nullptr;
     if (result != EE_OK)
         throw SpeechError(QStringLiteral("Text sa nedá vysloviť (chyba %1).").arg(static_cast<int>(result)));

@@ -259,5 +259,9 @@
         <source>the spreadsheet is damaged: a cell names a text it does not hold</source>
         <translation>tabuľka je poškodená: bunka odkazuje na text, ktorý v nej nie je</translation>
     </message>
+    <message>
+        <source>spreadsheets cannot be read: the zip library %1 is missing</source>
+        <translation>tabuľky sa nedajú čítať: chýba knižnica zip %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/Collation.h"
+#include "common/Schema.h"
 #include "files/WordFiles.h"
 #include "tests/support/DbTool.h"
 #include "tests/support/FullDisk.h"
@@ -98,6 +99,36 @@ private slots:
         const Result again = Tool({"upgrade", path_});
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(again.out, path_ + QStringLiteral(": already up to date\n"));
+    }
+
+    void formerSortKeyIndexesAreMadeAnew()
+    {
+        // A file whose sort-key indexes were made before they held the other column's key.
+        files::CreateFile(path_, FileKind::Postcodes, Towns());
+        QStringList former{QStringLiteral("DROP INDEX AnglictinaCeskySortKey"),
+                           QStringLiteral("DROP INDEX AnglictinaAnglickySortKey")};
+        former << common::schema::FormerSortKeyIndexStatements();
+        testsupport::ExecSql(path_, former);
+        const auto sortKeyIndexes = [this] {
+            QStringList made;
+            for (const QVariant& sql : testsupport::ColumnValues(
+                     path_, QStringLiteral("SELECT sql FROM sqlite_master WHERE name LIKE '%SortKey' ORDER BY sql")))
+                made << sql.toString();
+            return made;
+        };
+        QStringList formerIndexes = common::schema::FormerSortKeyIndexStatements();
+        formerIndexes.sort();
+        QCOMPARE(sortKeyIndexes(), formerIndexes);
+        const QVariantList before = StoredRows(path_);
+
+        const Result result = Tool({"upgrade", path_});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, path_ + QStringLiteral(": upgraded\n"));
+        QCOMPARE(StoredRows(path_), before);
+        QStringList current = common::schema::LookupIndexStatements().filter(QStringLiteral("SortKey ON"));
+        current.sort();
+        QCOMPARE(sortKeyIndexes(), current);
+        QCOMPARE(Tool({"upgrade", path_}).out, path_ + QStringLiteral(": already up to date\n"));
     }
 
     void keysOfAnotherIcuAreMadeAnew()

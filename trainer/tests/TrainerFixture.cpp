@@ -106,6 +106,14 @@ QWidget* Fixture::ExerciseWindow(const char* name) const
     return window_->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
+bool Fixture::WaitForExerciseWindows() const
+{
+    return QTest::qWaitFor([this] {
+        return ExerciseWindow("MainFrm") != nullptr && ExerciseWindow("Form1") != nullptr
+            && ExerciseWindow("Form2") != nullptr;
+    });
+}
+
 void Fixture::Click(const char* button)
 {
     QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton);

@@ -57,6 +57,9 @@ public:
     bool Shown(const char* name) const;
     // An exercise window the main window holds (by its name), or nullptr.
     QWidget* ExerciseWindow(const char* name) const;
+    // Waits until the main window holds all three exercise windows, which it makes (hidden) after its first
+    // paint; false if they do not come.
+    bool WaitForExerciseWindows() const;
 
     void Click(const char* button);
     void Type(const char* box, const QString& text);

@@ -62,6 +62,7 @@ private slots:
     void everyCaptionLabelAndLineCanBeRead_data();
     void everyCaptionLabelAndLineCanBeRead();
     void exerciseWindowsComeAndGo();
+    void exerciseWindowsComeAfterTheFirstPaint();
     void helpPage();
 };
 
@@ -367,6 +368,7 @@ void TrainerSettingsTest::everyCaptionLabelAndLineCanBeRead()
     }
     QVERIFY(rules > 0);
     // The dictation window and the dictionary.
+    QVERIFY(fixture.WaitForExerciseWindows());
     VerifyReadable(fixture.ExerciseWindow("Form2")->findChild<QWidget*>(QStringLiteral("Label1")),
                    QStringLiteral("Form2.Label1"));
     QWidget* dictionary = fixture.ExerciseWindow("MainFrm");
@@ -404,6 +406,7 @@ void TrainerSettingsTest::exerciseWindowsComeAndGo()
     Fixture fixture;
     fixture.WriteSetup("1\r\n2\r\n\r\n");
     fixture.Start();
+    QVERIFY(fixture.WaitForExerciseWindows());
     struct Exercise {
         const char* window;
         const char* item;
@@ -438,6 +441,25 @@ void TrainerSettingsTest::exerciseWindowsComeAndGo()
     QSignalSpy ended(fixture.window(), &trainer::MainWindow::ProgramEnded);
     fixture.Action("end")->trigger();
     QCOMPARE(ended.count(), 1);
+}
+
+void TrainerSettingsTest::exerciseWindowsComeAfterTheFirstPaint()
+{
+    Fixture fixture;
+    fixture.WriteSetup("1\r\n8\r\n\r\n");
+    // Built, the main window holds none of them yet: making them would hold up its first showing.
+    trainer::MainWindow window;
+    for (const char* name : {"MainFrm", "Form1", "Form2"})
+        QVERIFY2(!window.findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly), name);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Once it has painted itself they are there, hidden, in the theme's colour.
+    for (const char* name : {"MainFrm", "Form1", "Form2"}) {
+        QWidget* exercise = nullptr;
+        QTRY_VERIFY2((exercise = window.findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)), name);
+        QVERIFY2(!exercise->isVisible(), name);
+        QCOMPARE(WindowColor(exercise), Bgr(0x00FFFFC0));
+    }
 }
 
 void TrainerSettingsTest::helpPage()

@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 void Write(const QString& path, const QByteArray& content)
@@ -96,6 +98,31 @@ private slots:
             desktop::ReadCommandLine(QStringList{"lexora"} + arguments, QStringLiteral("súbor Lexora"));
         QCOMPARE(read.userFolder, userFolder);
         QCOMPARE(QDir::cleanPath(read.file), file.replace(u'@', QDir::current().absolutePath()));
+    }
+
+    void plainStartsNeedNoParser_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<bool>("userFolder");
+        QTest::newRow("from a terminal") << QByteArrayList{"lexora"} << false;
+        QTest::newRow("from the menu") << QByteArrayList{"lexora", "--user-folder"} << true;
+    }
+    void plainStartsNeedNoParser()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(bool, userFolder);
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const QCoreApplication* application = QCoreApplication::instance();
+        const desktop::CommandLine read = desktop::ReadCommandLine(static_cast<int>(arguments.size()), argv.data(),
+                                                                   QStringLiteral("Lexora"), QStringLiteral("súbor"));
+        QCOMPARE(read.userFolder, userFolder);
+        QVERIFY(read.file.isEmpty());
+        // Read without an application object of its own, which a program's start would pay for.
+        QCOMPARE(QCoreApplication::instance(), application);
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("test_desktop"));
     }
 
     void userFolderIsFilledOnlyWhenMade()
