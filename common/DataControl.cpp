@@ -536,9 +536,18 @@ void DataControl::ReturnFromNew()
 
 bool DataControl::ReportStoreFailure(const QSqlError& error)
 {
-    emit StoreFailed(QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2")
-                         .arg(openedName_, DatabaseWriteFailure(openedName_, error)));
+    emit StoreFailed(StoreFailure(DatabaseWriteFailure(openedName_, error)));
     return false;
+}
+
+QString DataControl::StoreFailure(const QString& reason) const
+{
+    return QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“: %2").arg(openedName_, reason);
+}
+
+QString DataControl::BusyStoreFailure() const
+{
+    return StoreFailure(WriteFailureText(WriteFailure::LockedByAnotherProgram, {}));
 }
 
 int DataControl::FieldIndex(const QString& field) const
@@ -613,9 +622,12 @@ FieldWrite DataControl::WriteField(qint64 rowKey, const QString& field, const QV
         return FieldWrite::Refused;
     }
     QSqlQuery query(file_->Db());
+    const SqliteFile::NoBusyWait noWait(*file_);
     if (!Run(query,
              QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(Quoted(baseTable_), Quoted(fields_[index])),
              {value, rowKey})) {
+        if (IsBusy(query.lastError()))
+            return FieldWrite::Busy;
         ReportStoreFailure(query.lastError());
         return FieldWrite::Refused;
     }
@@ -629,8 +641,10 @@ FieldWrite DataControl::WriteField(qint64 rowKey, const QString& field, const QV
     return FieldWrite::Written;
 }
 
-qint64 DataControl::InsertRow(const QVariantMap& values, qint64 rowKey)
+qint64 DataControl::InsertRow(const QVariantMap& values, qint64 rowKey, bool* busy)
 {
+    if (busy)
+        *busy = false;
     if (!IsOpen() || baseTable_.isEmpty()) {
         emit StoreFailed(QStringLiteral("Záznam sa nepodarilo pridať do súboru „%1“.").arg(openedName_));
         return -1;
@@ -652,8 +666,12 @@ qint64 DataControl::InsertRow(const QVariantMap& values, qint64 rowKey)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(Quoted(baseTable_), columns.join(u", "), Placeholders(columns.size()));
     QSqlQuery query(file_->Db());
+    const SqliteFile::NoBusyWait noWait(*file_);
     if (!Run(query, sql, bound)) {
-        ReportStoreFailure(query.lastError());
+        if (busy && IsBusy(query.lastError()))
+            *busy = true;
+        else
+            ReportStoreFailure(query.lastError());
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -666,6 +684,7 @@ bool DataControl::DeleteRow(qint64 rowKey)
         return false;
     }
     QSqlQuery query(file_->Db());
+    const SqliteFile::NoBusyWait noWait(*file_);
     return Run(query, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Quoted(baseTable_)), {rowKey})
         || ReportStoreFailure(query.lastError());
 }

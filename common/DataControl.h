@@ -27,6 +27,7 @@ enum class FieldWrite {
     Written,
     Refused,  // the file would not take it
     RowGone,  // another program deleted the row meanwhile
+    Busy,     // another program holds the file: nothing was written, and nothing reported
 };
 
 // The record source of a window: opens one SQLite file, runs a table, a saved query (a view) or an SQL
@@ -116,9 +117,16 @@ public:
     // model. A failure is reported through StoreFailed and returns false (InsertRow: -1; WriteField: Refused,
     // or RowGone for a row that is no longer there). A row added with `rowKey` takes that key, as a
     // deleted row brought back takes its place in the stored order.
+    // These run on the window's thread and never wait for a file another program holds: such a write
+    // fails at once. WriteField then returns Busy, and InsertRow sets `*busy` where it is given, without
+    // a report, for a caller that tries again by itself; else (DeleteRow always) it is reported as any
+    // other failure.
     FieldWrite WriteField(qint64 rowKey, const QString& field, const QVariant& value);
-    qint64 InsertRow(const QVariantMap& values, qint64 rowKey = -1);
+    qint64 InsertRow(const QVariantMap& values, qint64 rowKey = -1, bool* busy = nullptr);
     bool DeleteRow(qint64 rowKey);
+    // The words of StoreFailed for a grid's edit that found the file held by another program, for a
+    // caller that has to say it after all (the window's end asks the user about it).
+    QString BusyStoreFailure() const;
 
 signals:
     // An edit could not be stored; the message names the file and the reason. A signal, as the write
@@ -179,6 +187,7 @@ private:
     QString FieldMissingFrom(const QString& view, const QString& table, const QString& field) const;
     QString FileLacks(const QString& view, const QString& table, const QString& reason) const;
     bool ReportStoreFailure(const QSqlError& error);
+    QString StoreFailure(const QString& reason) const;
 
     QString databaseName_;
     QString recordSource_;

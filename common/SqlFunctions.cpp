@@ -77,6 +77,15 @@ void SortKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// Sets a switch of the connection off and reads it back.
+bool SwitchOff(sqlite3* connection, int option)
+{
+    int now = 1;
+    return sqlite3_db_config(connection, option, 0, &now) == SQLITE_OK && now == 0;
+}
+
+}  // namespace
+
 sqlite3* HandleOf(const QSqlDatabase& db)
 {
     if (!db.isOpen() || !db.driver())
@@ -86,15 +95,6 @@ sqlite3* HandleOf(const QSqlDatabase& db)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
-
-// Sets a switch of the connection off and reads it back.
-bool SwitchOff(sqlite3* connection, int option)
-{
-    int now = 1;
-    return sqlite3_db_config(connection, option, 0, &now) == SQLITE_OK && now == 0;
-}
-
-}  // namespace
 
 bool RegisterSqlFunctions(const QSqlDatabase& db)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 class QSqlDatabase;
+struct sqlite3;
 
 namespace common {
 
@@ -13,6 +14,10 @@ inline constexpr auto kAccessLikeFunction = "access_like";  // access_like(patte
 // slovak_sort_key(text), english_sort_key(text): Collation::SortKey as a blob, Null for Null
 inline constexpr auto kSlovakSortKeyFunction = "slovak_sort_key";
 inline constexpr auto kEnglishSortKeyFunction = "english_sort_key";
+
+// SQLite's own handle of an open connection, for what Qt's driver does not offer; null for a connection
+// that is not open or not SQLite's.
+sqlite3* HandleOf(const QSqlDatabase& db);
 
 // Registers the suite's own SQL functions on a connection; every connection to one of our files needs
 // them, since the files' key columns are computed by them. Returns false when they cannot be registered.

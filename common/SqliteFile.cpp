@@ -65,7 +65,8 @@ SqliteFile::SqliteFile(const QString& path, FileAccess access, const QString& ow
     // The file is reached by the name's own bytes, relative names by the current folder.
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(SqliteUri(path, mode));
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(waits ? kBusyTimeoutMs : 0));
+    busyTimeoutMs_ = waits ? kBusyTimeoutMs : 0;
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
     if (!db_.open() || !RegisterSqlFunctions(db_) || !ShutOffFileCode(db_) || !CheckPagesAsRead(db_)) {
         const QSqlError error = db_.lastError();
         Close();
@@ -163,6 +164,18 @@ void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QStrin
 void SqliteFile::Fail(FileProblem::Kind kind, const QString& table, const QSqlError& error) const
 {
     Fail(IsBusy(error) ? FileProblem::Kind::Busy : kind, table, ReasonOf(error));
+}
+
+SqliteFile::NoBusyWait::NoBusyWait(SqliteFile& file) : file_(file)
+{
+    if (sqlite3* connection = HandleOf(file_.db_))
+        sqlite3_busy_timeout(connection, 0);
+}
+
+SqliteFile::NoBusyWait::~NoBusyWait()
+{
+    if (sqlite3* connection = HandleOf(file_.db_))
+        sqlite3_busy_timeout(connection, file_.busyTimeoutMs_);
 }
 
 QStringList SqliteFile::Names(const QString& type)

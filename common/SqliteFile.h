@@ -64,6 +64,21 @@ public:
     SqliteFile& operator=(const SqliteFile&) = delete;
 
     QSqlDatabase& Db() { return db_; }
+
+    // While it lives, a statement on the connection that finds the file held by another program fails at
+    // once as busy instead of waiting for it: for writes on a window's thread, whose caller tries again by
+    // itself, with pauses that keep the window going.
+    class NoBusyWait {
+    public:
+        explicit NoBusyWait(SqliteFile& file);
+        ~NoBusyWait();
+        NoBusyWait(const NoBusyWait&) = delete;
+        NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+    private:
+        SqliteFile& file_;
+    };
+
     // The file's name in messages.
     const QString& Path() const { return shownPath_; }
 
@@ -90,6 +105,7 @@ private:
     FileWording wording_;
     QString connectionName_;
     QSqlDatabase db_;
+    int busyTimeoutMs_ = 0;  // how long a statement waits for a file another program holds
 };
 
 // Whether a statement failed because another connection holds the file locked.

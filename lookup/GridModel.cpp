@@ -7,10 +7,12 @@
 #include "common/FileSystem.h"
 #include "common/Schema.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace lookup {
 
@@ -22,6 +24,11 @@ namespace schema = common::schema;
 // more as it needs them, a block at a time.
 constexpr int kFirstBlock = 40;
 constexpr int kFetchBlock = 64;
+
+// The pauses before an edit that found the file busy is tried again: short at first, since most
+// programs hold a file only for a moment, then long enough to cost nothing while one holds it longer.
+constexpr auto kFirstRetryPause = std::chrono::milliseconds(5);
+constexpr auto kLongestRetryPause = std::chrono::milliseconds(160);
 
 // What a change of a cell changes.
 const QList<int> kCellRoles = {Qt::DisplayRole, Qt::EditRole};
@@ -42,8 +49,11 @@ constexpr auto kCellIndex =
 
 }  // namespace
 
-GridModel::GridModel(common::DataControl* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
+GridModel::GridModel(common::DataControl* source, QObject* parent)
+    : QAbstractTableModel(parent), source_(source), retryPause_(kFirstRetryPause)
 {
+    retryTimer_.setSingleShot(true);
+    connect(&retryTimer_, &QTimer::timeout, this, &GridModel::RetryWaiting);
     connect(source, &common::DataControl::Refreshed, this, &GridModel::ReBind);
     connect(source, &common::DataControl::ConnectionClosing, this, &GridModel::SourceClosing);
     connect(source, &common::DataControl::RecordsReplacing, this, &GridModel::SourceClosing);
@@ -183,12 +193,51 @@ bool GridModel::Submit(bool retryFailed)
         if (retryFailed || !rows_[row].failed)
             SubmitRow(row);
     }
+    FollowWaiting();
     return !HasPendingEdits();
+}
+
+void GridModel::RetryWaiting()
+{
+    retryPause_ = std::min(retryPause_ * 2, kLongestRetryPause);
+    if (!changing_) {
+        const RowSearch::Pause pause(search_);
+        for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+            if (rows_[row].waiting)
+                SubmitRow(row);
+        }
+    }
+    FollowWaiting();
+}
+
+void GridModel::FollowWaiting()
+{
+    if (std::none_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.waiting; })) {
+        retryTimer_.stop();
+        retryPause_ = kFirstRetryPause;
+        if (std::exchange(waitingForFile_, false))
+            emit DoneWaitingForFile();
+        return;
+    }
+    waitingForFile_ = true;
+    if (!retriesHeld_ && !retryTimer_.isActive())
+        retryTimer_.start(retryPause_);
+    emit WaitingForFile();
+}
+
+void GridModel::HoldRetries(bool held)
+{
+    retriesHeld_ = held;
+    if (held)
+        retryTimer_.stop();
+    else
+        FollowWaiting();
 }
 
 bool GridModel::SubmitRow(int row)
 {
     Row& target = rows_[row];
+    target.waiting = false;
     if (target.state == RowState::Stored)
         return true;
     if (target.state == RowState::New) {
@@ -196,11 +245,14 @@ bool GridModel::SubmitRow(int row)
             RemoveRowAt(row);
             return true;
         }
-        const qint64 key = source_ ? source_->InsertRow({{FieldName(SlovakColumn), target.values[0]},
-                                                         {FieldName(EnglishColumn), target.values[1]}})
-                                   : -1;
-        target.failed = key < 0;
-        if (target.failed)
+        bool busy = false;
+        const qint64 key = source_
+            ? source_->InsertRow(
+                {{FieldName(SlovakColumn), target.values[0]}, {FieldName(EnglishColumn), target.values[1]}}, -1, &busy)
+            : -1;
+        target.waiting = busy;
+        target.failed = key < 0 && !busy;
+        if (key < 0)
             return false;
         target.key = key;
     } else {
@@ -217,6 +269,10 @@ bool GridModel::SubmitRow(int row)
                 target.state = RowState::New;
                 return false;
             }
+            if (written == common::FieldWrite::Busy) {
+                target.waiting = true;  // tried again by itself, with what the user typed then
+                return false;
+            }
             target.failed = written != common::FieldWrite::Written;
             if (target.failed)
                 return false;
@@ -231,17 +287,31 @@ bool GridModel::SubmitRow(int row)
 
 void GridModel::revert()
 {
+    Revert(false);
+}
+
+void GridModel::revertAll()
+{
+    Revert(true);
+}
+
+void GridModel::Revert(bool waitingToo)
+{
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
         Row& target = rows_[row];
+        if (target.waiting && !waitingToo)
+            continue;
         if (target.state == RowState::New) {
             RemoveRowAt(row);
         } else if (target.state == RowState::Edited) {
             target.values = target.stored;
             target.state = RowState::Stored;
             target.failed = false;
+            target.waiting = false;
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1), kCellRoles);
         }
     }
+    FollowWaiting();
 }
 
 bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
@@ -274,6 +344,7 @@ bool GridModel::DeleteRows(QList<int> rows)
     }
     if (!deleted.isEmpty())
         deletions_.append(deleted);
+    FollowWaiting();  // a row deleted waits no more
     return done;
 }
 
@@ -281,6 +352,8 @@ bool GridModel::UndoDelete()
 {
     if (deletions_.isEmpty())
         return false;
+    // An edit that waited for the file when its row was deleted waits again once it is back.
+    const auto followWaiting = qScopeGuard([this] { FollowWaiting(); });
     const RowSearch::Pause pause(search_);
     QList<DeletedRow>& deletion = deletions_.last();
     // The reverse of the deletion: the first row back was the last deleted, the one highest up.

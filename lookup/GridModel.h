@@ -8,9 +8,11 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QVariant>
 
 #include <array>
+#include <chrono>
 
 namespace common {
 class DataControl;
@@ -24,7 +26,8 @@ namespace lookup {
 // edited and rows added (on the new-row line after the last row) or deleted. As in QSqlTableModel, an
 // edited or added row stays pending until it is submitted, and writes through the record source by
 // the row's base-table key; a row that cannot be written stays pending, with what the user typed, to
-// be corrected or deleted.
+// be corrected or deleted. A write never waits for a file another program holds: the row stays pending
+// and is tried again by itself, after a growing pause, until the file takes it.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -63,6 +66,11 @@ public:
     // The line after the last row, on which typing adds a row.
     bool IsNewRowLine(int row) const;
     bool HasPendingEdits() const;
+    // A row submitted found the file held by another program and waits to be tried again.
+    bool IsWaitingForFile() const { return waitingForFile_; }
+    // While held, the rows waiting for the file are not tried by themselves: the window's end asks the
+    // user about them, and an edit given up there must not be written behind the question.
+    void HoldRetries(bool held);
     // Rows have been asked for and have not come yet.
     bool IsSearching() const { return searching_; }
     // The search that reads the rows; whoever writes the file through another connection pauses it.
@@ -75,8 +83,12 @@ public slots:
     // Writes the pending rows, as the grid asks when the user leaves a row or presses Enter. A row that
     // could not be written is tried again once the user changes it, not at every step.
     bool submit() override;
-    // Forgets every pending change: edited rows show what the file holds, added rows go.
+    // Forgets the pending changes, as the grid asks when the user cancels an edit (Escape): edited rows
+    // show what the file holds, added rows go. Rows submitted and waiting for the file stay: to the
+    // user they are done, and they are written by themselves.
     void revert() override;
+    // Forgets every pending change, those waiting for the file too.
+    void revertAll();
     // Re-reads the record source after it was refreshed; rows still pending stay, after the rows read.
     void ReBind();
     // Shows the rows of `sql` with `values` bound, over the file and table the record source opened
@@ -89,8 +101,11 @@ signals:
     void ReadFailed(const QString& message);
     // Rows have been asked for (true), or the rows asked for have come or cannot come (false).
     void Searching(bool searching);
-    // Another program holds the file; the rows asked for come by themselves once it lets go.
+    // Another program holds the file; the rows asked for come, and the edits submitted are written, by
+    // themselves once it lets go.
     void WaitingForFile();
+    // No edit waits for the file any more: each is written, reverted, deleted or reported.
+    void DoneWaitingForFile();
 
 private:
     enum class RowState { Stored, Edited, New };
@@ -99,7 +114,8 @@ private:
         std::array<QVariant, ColumnCount> values;
         std::array<QVariant, ColumnCount> stored;  // what the file holds
         RowState state = RowState::Stored;
-        bool failed = false;  // its last write failed, and it has not been changed since
+        bool failed = false;   // its last write failed, and it has not been changed since
+        bool waiting = false;  // its last write found the file held by another program
     };
 
     // A row deleted from the grid, with its place there and all it held.
@@ -110,6 +126,9 @@ private:
 
     bool Submit(bool retryFailed);
     bool SubmitRow(int row);
+    void Revert(bool waitingToo);
+    void RetryWaiting();
+    void FollowWaiting();
     void RowsFound(quint64 search, const FoundRows& found);
     void SearchFailed(quint64 search, const QString& message, const QString& reason, bool busy);
     void SearchWaiting(quint64 search);
@@ -140,6 +159,10 @@ private:
     // Rows the query may yield again though they are shown already: written while it runs (and so
     // perhaps moved past the rows not read yet), or kept pending over a re-read.
     QSet<qint64> shownKeys_;
+    QTimer retryTimer_;  // the next try of the rows waiting for the file
+    std::chrono::milliseconds retryPause_;
+    bool waitingForFile_ = false;
+    bool retriesHeld_ = false;
 };
 
 }  // namespace lookup

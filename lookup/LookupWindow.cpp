@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -125,6 +126,11 @@ LookupWindow::LookupWindow(Configuration configuration, QWidget* parent)
     connect(model_, &GridModel::WaitingForFile, this, [this] {
         lookingTimer_->stop();  // waiting says more than looking
         DBGrid1->SetCaption(WaitingCaption(design_.gridCaption));
+    });
+    connect(model_, &GridModel::DoneWaitingForFile, this, [this] {
+        // Rows still looked for say themselves when they come.
+        if (!model_->IsSearching() && DBGrid1->Caption() == WaitingCaption(design_.gridCaption))
+            DBGrid1->SetCaption(design_.gridCaption);
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &LookupWindow::DBGrid1HeadClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -335,8 +341,10 @@ void LookupWindow::ModelSearching(bool searching)
     }
     lookingTimer_->stop();
     const QString caption = DBGrid1->Caption();
-    if (caption == LookingCaption(design_.gridCaption) || caption == WaitingCaption(design_.gridCaption))
-        DBGrid1->SetCaption(design_.gridCaption);
+    if (caption == LookingCaption(design_.gridCaption) || caption == WaitingCaption(design_.gridCaption)) {
+        // An edit may still wait for the file that the rows no longer wait for.
+        DBGrid1->SetCaption(model_->IsWaitingForFile() ? WaitingCaption(design_.gridCaption) : design_.gridCaption);
+    }
 }
 
 void LookupWindow::StoreEdits()
@@ -348,20 +356,26 @@ void LookupWindow::StoreEdits()
 bool LookupWindow::StoreBeforeTheEnd()
 {
     const QScopedValueRollback ending(ending_, true);
+    // The edits are tried here, once each time, without waiting for the file; what the user gives up
+    // in the question must not be written behind it.
+    model_->HoldRetries(true);
+    const auto retryAgain = qScopeGuard([this] { model_->HoldRetries(false); });
     for (;;) {
         endFailure_.clear();
         DBGrid1->CommitEditor();
         if (model_->submitAll())
             return true;
-        const QString reason = endFailure_.isEmpty()
-            ? QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“.").arg(design_.databaseName)
-            : endFailure_;
+        QString reason = endFailure_;
+        if (reason.isEmpty() && model_->IsWaitingForFile())
+            reason = Data1->BusyStoreFailure();
+        if (reason.isEmpty())
+            reason = QStringLiteral("Zmenu sa nepodarilo uložiť do súboru „%1“.").arg(design_.databaseName);
         const int choice = common::AskChoice(this, design_.messageCaption, reason + kNotStoredYet,
                                              {kRetry, kKeepOpen, kEndWithout}, 0, 1, QMessageBox::Warning);
         if (choice == 1)
             return false;
         if (choice == 2) {
-            model_->revert();  // left by the user's choice: nothing pending is written later either
+            model_->revertAll();  // left by the user's choice: nothing pending is written later either
             return true;
         }
     }

@@ -9,9 +9,12 @@
 #include "lookup/RowSearch.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -57,6 +60,9 @@ QStringList Matching(const QString& typed)
 
 const QString kGridCaption = QStringLiteral("Angličtina");
 const QString kWaitingCaption = QStringLiteral("Angličtina – súbor práve používa iný program, čakám");
+const QString kBusy = QStringLiteral("súbor práve používa iný program");
+// A search with a few rows, all read at once: the grid's places stay as they are while it is edited.
+const QString kFewRows = QStringLiteral("slovo 123");
 
 // Half the three seconds a busy wait on the window's thread would cost: a loaded test machine (both cores
 // taken by other programs, the sanitizers on) stalls the thread for a few hundred milliseconds at most.
@@ -107,6 +113,40 @@ private:
     QElapsedTimer sinceTick_;
     qint64 longest_ = 0;
 };
+
+// How the user leaves a cell typed into: Enter writes its row, as does a click on another row; Escape
+// cancels what was typed.
+enum class Leave { Enter, OtherRow, Escape };
+
+// Types `text` over a cell's value as a user does, then leaves the cell.
+void EditCell(QTableView* grid, const QModelIndex& cell, const QString& text, Leave leave)
+{
+    grid->scrollTo(cell);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit* editor = nullptr;
+    // Editors closed before are hidden, and deleted only later.
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (!open->isHidden())
+            editor = open;
+    }
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->del();
+    Type(editor, text);
+    if (leave != Leave::OtherRow) {
+        QTest::keyClick(editor, leave == Leave::Enter ? Qt::Key_Return : Qt::Key_Escape);
+    } else {
+        const int other = cell.row() == 0 ? 1 : cell.row() - 1;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell.siblingAtRow(other)).center());
+    }
+    QCoreApplication::processEvents();  // the delegate commits and closes the editor a moment later
+}
+
+QStringList RowTexts(const QAbstractItemModel* model, int row)
+{
+    return {model->index(row, 0).data().toString(), model->index(row, 1).data().toString()};
+}
 
 }  // namespace
 
@@ -274,6 +314,208 @@ private slots:
         QVERIFY2(stalls.LongestMs() < kLongestStallMs, qPrintable(QString::number(stalls.LongestMs())));
     }
 
+    // Edits written while another program holds the file: the window never waits for it, nothing is
+    // reported, the caption bar says the file is busy, and typing goes on; once the file is let go, the
+    // edits reach it by themselves and the caption bar is as before.
+    void editsNeverWaitForTheFile_data()
+    {
+        QTest::addColumn<bool>("newRow");  // else a cell of a row the file holds
+        QTest::addColumn<bool>("enter");   // else another row is clicked
+        QTest::newRow("edited cell, Enter") << false << true;
+        QTest::newRow("edited cell, another row clicked") << false << false;
+        QTest::newRow("new row, Enter") << true << true;
+        QTest::newRow("new row, another row clicked") << true << false;
+    }
+
+    void editsNeverWaitForTheFile()
+    {
+        QFETCH(bool, newRow);
+        QFETCH(bool, enter);
+        const Leave leave = enter ? Leave::Enter : Leave::OtherRow;
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        testsupport::ModalAnswerer answerer;
+        QVERIFY(ShowFewRows());
+        const int newLine = model_->rowCount() - 1;
+        QVERIFY(model_->IsNewRowLine(newLine));
+        const QString firstSlovak = model_->index(0, 0).data().toString();
+        const QStringList other = RowTexts(model_, 2);
+        const QStringList edited = newRow ? QStringList{"nové slovo", "<Null>"} : QStringList{firstSlovak, "zmenené"};
+        const int rows = FileRows(kDictionaryFile).size();
+
+        std::optional<testsupport::LockedFile> lock(std::in_place, kDictionaryFile);
+        QSignalSpy waiting(model_, &lookup::GridModel::WaitingForFile);
+        const StallMeter stalls;
+        if (newRow)
+            EditCell(grid, model_->index(newLine, 0), edited[0], leave);
+        else
+            EditCell(grid, model_->index(0, 1), edited[1], leave);
+        QCOMPARE(grid->Caption(), kWaitingCaption);
+        QVERIFY(model_->HasPendingEdits());
+        const QModelIndex editedCell = model_->index(newRow ? newLine : 0, newRow ? 0 : 1);
+        QCOMPARE(editedCell.data().toString(), edited[newRow ? 0 : 1]);
+        // Typing goes on: another row is edited and waits too, while the first is tried again and again;
+        // an edit cancelled in a third row cancels only that.
+        EditCell(grid, model_->index(2, 1), QStringLiteral("druhé"), Leave::Enter);
+        QCOMPARE(RowTexts(model_, 2), (QStringList{other[0], "druhé"}));
+        const QStringList third = RowTexts(model_, 3);
+        EditCell(grid, model_->index(3, 1), QStringLiteral("zrušené"), Leave::Escape);
+        QCOMPARE(RowTexts(model_, 3), third);
+        QCOMPARE(RowTexts(model_, 2), (QStringList{other[0], "druhé"}));
+        QCOMPARE(editedCell.data().toString(), edited[newRow ? 0 : 1]);
+        QTRY_VERIFY(waiting.count() >= 5);
+        QCOMPARE(grid->Caption(), kWaitingCaption);
+        QVERIFY(model_->HasPendingEdits());
+        QVERIFY2(stalls.LongestMs() < kLongestStallMs, qPrintable(QString::number(stalls.LongestMs())));
+        QVERIFY2(answerer.seen.isEmpty(), qPrintable(answerer.Messages().join(u'|')));
+
+        lock.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!model_->HasPendingEdits(), kRowsAfterReleaseMs);
+        QCOMPARE(grid->Caption(), kGridCaption);
+        const QList<QStringList> after = FileRows(kDictionaryFile);
+        QCOMPARE(after.size(), rows + (newRow ? 1 : 0));
+        QCOMPARE(after.count(edited), 1);
+        QCOMPARE(after.count(QStringList{other[0], "druhé"}), 1);
+        QVERIFY(answerer.seen.isEmpty());
+    }
+
+    // A deletion, or the undoing of one, asked for while another program holds the file is refused at
+    // once with the reason, and changes nothing: the user asks again once the file is free.
+    void deletionWhileTheFileIsHeldIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<bool>("undo");  // else the deletion itself
+        QTest::newRow("delete") << false;
+        QTest::newRow("undo delete") << true;
+    }
+
+    void deletionWhileTheFileIsHeldIsRefusedAtOnce()
+    {
+        QFETCH(bool, undo);
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        auto* undoDelete = grid->findChild<QAction*>(QStringLiteral("UndoDelete"));
+        testsupport::ModalAnswerer answerer;
+        QVERIFY(ShowFewRows());
+        const QStringList row = RowTexts(model_, 0);
+        const auto deleteFirstRow = [&] {
+            answerer.AnswerQuestion(QMessageBox::Yes);
+            grid->selectRow(0);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        };
+        if (undo) {
+            deleteFirstRow();
+            QVERIFY(!FileRows(kDictionaryFile).contains(row));
+        }
+        const QList<QStringList> before = FileRows(kDictionaryFile);
+        const int questions = static_cast<int>(answerer.Questions().size());
+        {
+            const testsupport::LockedFile lock(kDictionaryFile);
+            const StallMeter stalls;
+            if (undo)
+                undoDelete->trigger();
+            else
+                deleteFirstRow();
+            QTRY_COMPARE(answerer.Messages().size(), 1);
+            QVERIFY2(stalls.LongestMs() < kLongestStallMs, qPrintable(QString::number(stalls.LongestMs())));
+        }
+        const QString message = answerer.Messages().constFirst();
+        QVERIFY2(message.contains(kDictionaryFile) && message.contains(kBusy), qPrintable(message));
+        QCOMPARE(answerer.Questions().size(), questions + (undo ? 0 : 1));
+        QCOMPARE(FileRows(kDictionaryFile), before);
+        QCOMPARE(RowTexts(model_, 0) == row, !undo);
+        QCOMPARE(undoDelete->isEnabled(), undo);
+
+        // Asked again once the file is free, it is done, once.
+        if (undo)
+            undoDelete->trigger();
+        else
+            deleteFirstRow();
+        QCOMPARE(FileRows(kDictionaryFile).count(row), undo ? 1 : 0);
+        QCOMPARE(FileRows(kDictionaryFile).size(), before.size() + (undo ? 1 : -1));
+        QCOMPARE(RowTexts(model_, 0) == row, undo);
+        QCOMPARE(answerer.Messages().size(), 1);
+    }
+
+    // The window's end with an edit still waiting for the file tries it once more, and says why it
+    // cannot be written: kept open, the edit is written by itself once the file is free; ended without
+    // it, it is never written.
+    void endWithAnEditWaitingForTheFile_data()
+    {
+        QTest::addColumn<bool>("keptOpen");
+        QTest::newRow("kept open") << true;
+        QTest::newRow("ended without it") << false;
+    }
+
+    void endWithAnEditWaitingForTheFile()
+    {
+        QFETCH(bool, keptOpen);
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        testsupport::ModalAnswerer answerer;
+        QVERIFY(ShowFewRows());
+        const QString slovak = model_->index(0, 0).data().toString();
+        const QList<QStringList> before = FileRows(kDictionaryFile);
+        {
+            const testsupport::LockedFile lock(kDictionaryFile);
+            EditCell(grid, model_->index(0, 1), QStringLiteral("zmenené"), Leave::Enter);
+            QCOMPARE(grid->Caption(), kWaitingCaption);
+            answerer.ClickButton(keptOpen ? QStringLiteral("Nechať okno otvorené")
+                                          : QStringLiteral("Skončiť bez uloženia"));
+            window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+            QCOMPARE(answerer.Messages().size(), 1);
+            const QString question = answerer.Messages().constFirst();
+            QVERIFY2(question.contains(kDictionaryFile) && question.contains(kBusy), qPrintable(question));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(window_.isNull(), !keptOpen);
+        }
+        if (!keptOpen) {
+            QCOMPARE(FileRows(kDictionaryFile), before);
+            return;
+        }
+        QVERIFY(model_->HasPendingEdits());
+        QTRY_VERIFY_WITH_TIMEOUT(!model_->HasPendingEdits(), kRowsAfterReleaseMs);
+        QCOMPARE(grid->Caption(), kGridCaption);
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+        QCOMPARE(answerer.Messages().size(), 1);
+        QCOMPARE(FileRows(kDictionaryFile).count(QStringList{slovak, "zmenené"}), 1);
+    }
+
+    // While the window's end asks about an edit waiting for the file, the edit is not written behind the
+    // question, though the file is let go meanwhile: ended without it, it is never written.
+    void endQuestionHoldsTheWaitingEditBack()
+    {
+        auto* grid = window_->findChild<lookup::DataGrid*>(QStringLiteral("DBGrid1"));
+        QVERIFY(ShowFewRows());
+        const QList<QStringList> before = FileRows(kDictionaryFile);
+        std::optional<testsupport::LockedFile> lock(std::in_place, kDictionaryFile);
+        EditCell(grid, model_->index(0, 1), QStringLiteral("zmenené"), Leave::Enter);
+        QCOMPARE(grid->Caption(), kWaitingCaption);
+        QString question;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answerer.stop();
+            question = box->text();
+            lock.reset();
+            // Long enough for several tries the grid would make by itself, were they not held back.
+            QSignalSpy(model_, &lookup::GridModel::DoneWaitingForFile).wait(1000);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Skončiť bez uloženia"))
+                    button->click();
+            }
+            if (box->isVisible())
+                box->reject();  // no such choice: kept open, which the test finds
+        });
+        answerer.start();
+        window_->findChild<QAction*>(QStringLiteral("kon"))->trigger();
+        QVERIFY2(question.contains(kDictionaryFile) && question.contains(kBusy), qPrintable(question));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window_.isNull());
+        QCOMPARE(FileRows(kDictionaryFile), before);
+    }
+
     // A grid that shows the first screen of a large file, or of a broad filter, with most rows not
     // read yet, lets another program commit a write within its own short busy timeout.
     void othersWriteWhileRowsAreUnread_data()
@@ -341,6 +583,17 @@ private slots:
     }
 
 private:
+    // Shows the window with a search of a few rows, all read; false when it does not appear.
+    bool ShowFewRows()
+    {
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_))
+            return false;
+        Type(SearchBox(window_, 0), kFewRows);
+        WaitForRows(window_);
+        return !model_->IsSearching() && !model_->canFetchMore(QModelIndex());
+    }
+
     // Made once: a large file takes a while to make.
     QTemporaryDir largeFolder_;
     const QString largeFile_ = largeFolder_.filePath(QStringLiteral("large.slo"));
