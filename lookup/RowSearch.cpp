@@ -7,13 +7,13 @@
 
 #include "common/DataError.h"
 #include "common/Schema.h"
+#include "common/SqlFunctions.h"
 #include "common/SqliteFile.h"
 
 #include <algorithm>
 
 #include <QHash>
 #include <QSet>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -41,14 +41,6 @@ constexpr auto kLongestBusyPause = std::chrono::milliseconds(160);
 bool IsBusy(int status)
 {
     return (status & 0xff) == SQLITE_BUSY;
-}
-
-sqlite3* HandleOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 bool Bind(sqlite3_stmt* statement, int index, const QVariant& value)
@@ -433,7 +425,7 @@ private:
         reading.db = nullptr;
         auto file = std::make_unique<common::SqliteFile>(reading.request.path, common::FileAccess::ReadWithoutWaiting,
                                                          QStringLiteral("RowSearch"), &common::SlovakFileWording);
-        sqlite3* db = HandleOf(file->Db());
+        sqlite3* db = common::HandleOf(file->Db());
         if (!db)
             file->Fail(common::FileProblem::Kind::CannotOpen, QString(), QString());
         sqlite3_progress_handler(db, kStepsBetweenChecks, &Worker::Progress, this);
@@ -553,7 +545,7 @@ private:
         } catch (const common::DataError&) {
             return false;  // the thread reports it
         }
-        db_ = HandleOf(file_->Db());
+        db_ = common::HandleOf(file_->Db());
         if (!db_) {
             file_.reset();
             return false;
